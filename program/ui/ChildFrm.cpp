@@ -139,7 +139,7 @@ void CChildFrame::SetReportMode(bool report) {
   // strip before the toolkit draws it, not at the size it was made with (a few pixels, in
   // which GTK cannot fit its parts).
   Arrange();
-  if (main_) main_->LayoutChildToolbars(*this);
+  if (main_) main_->Bars().LayoutChildToolbars(*this);
   report_->Refresh();
 }
 

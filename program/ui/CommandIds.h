@@ -161,7 +161,7 @@ inline constexpr int kPopupClose = 32861;
 inline constexpr int kDesignCodeMenu = 33078;
 inline constexpr int kDesignEurocode = 33079;
 inline constexpr int kDesignSia = 33080;
-// Joint systems (their handlers are the dialog bar's, MainFrmDialogBar.cpp), in the registry's order
+// Joint systems (their handlers are the joint system's choice, SystemChoice.cpp), in the registry's order
 inline constexpr int kSystemA = 32811;
 inline constexpr int kSystemB = 32812;
 inline constexpr int kSystemC = 32813;

@@ -108,16 +108,18 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
   // Report: in ribbon mode the report category (which runs the report); in classic mode
   // the report windows close first (1010) or stay (32796).
   constexpr auto results = [](Frame& f, Event&) {
-    if (theApp().Settings.RibbonMode) return f.ShowRibbonCategory(kCategoryReport);
+    if (theApp().Settings.RibbonMode) return f.Bars().ShowRibbonCategory(kCategoryReport);
     f.Reports().CloseReportWindows();
     f.Reports().RunReport(false, true);
   };
   constexpr auto reportAdd = [](Frame& f, Event&) {
-    if (theApp().Settings.RibbonMode) return f.ShowRibbonCategory(kCategoryReport);
+    if (theApp().Settings.RibbonMode) return f.Bars().ShowRibbonCategory(kCategoryReport);
     f.Reports().RunReport(false, true);
   };
-  constexpr auto toolBars = [](Frame& f, Event&) { f.ShowPane(f.GetMainToolBar(), !f.IsMainToolBarVisible()); };
-  constexpr auto toolBarsShown = [](const Frame& f) { return f.IsMainToolBarVisible(); };
+  constexpr auto toolBars = [](Frame& f, Event&) {
+    f.Bars().ShowPane(f.Bars().GetMainToolBar(), !f.Bars().IsMainToolBarVisible());
+  };
+  constexpr auto toolBarsShown = [](const Frame& f) { return f.Bars().IsMainToolBarVisible(); };
   // The ribbon interface has no main toolbar to show or hide.
   constexpr auto toolBarsEnabled = [](const Frame&) { return !theApp().Settings.RibbonMode; };
 
@@ -320,22 +322,22 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
            doc->DesignAllJoints();
            f.UpdateAllViews(*doc);
          }
-         f.RefreshDialogBar();
+         f.Systems().RefreshDialogBar();
        },
        a, [](const Frame&) { return theApp().Settings.DesignCode == 0; }},
       {kDesignSia, "SIA", kDocument, nullptr, [](const Frame&) { return false; }},
       // Bars.
       {kMenuBar, "Menu bar", kFrame,
        [](Frame& f, Event&) {
-         f.MenuBarVisible = !f.MenuBarVisible;
-         f.UpdateMenuBar();
+         f.Bars().MenuBarVisible = !f.Bars().MenuBarVisible;
+         f.Bars().UpdateMenuBar();
        },
        nullptr, [](const Frame& f) { return f.GetMenuBar() != nullptr; }},
       {kZoomBar, "Zoom bar", kFrame,
        [](Frame& f, Event&) {
          if (!f.GetActiveChildFrame()) return;
          theApp().ZoomBarShown = !theApp().ZoomBarShown;
-         f.UpdateChildToolbars();
+         f.Bars().UpdateChildToolbars();
        },
        nullptr,
        [](const Frame& f) {
@@ -345,10 +347,10 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
       {kDialogBarSwitch, "Dialog bar", kFrame,
        [](Frame& f, Event&) {
          theApp().DialogBarShown = !theApp().DialogBarShown;
-         f.ShowPane(f.GetDialogBar(), !f.IsDialogBarVisible());
-         if (f.IsDialogBarVisible()) f.RefreshDialogBar();
+         f.Bars().ShowPane(f.Bars().GetDialogBar(), !f.Bars().IsDialogBarVisible());
+         if (f.Bars().IsDialogBarVisible()) f.Systems().RefreshDialogBar();
        },
-       nullptr, [](const Frame& f) { return f.IsDialogBarVisible(); }},
+       nullptr, [](const Frame& f) { return f.Bars().IsDialogBarVisible(); }},
       // Toolbars (32794, and the framework's 59392 of menu 128): the switch stays as it
       // is, so the next ShowBars brings the toolbar back.
       {kToolBars, "Toolbars", kFrame, toolBars, toolBarsEnabled, toolBarsShown},
@@ -409,7 +411,7 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
                     [](Frame& f, Event& e) {
                       const int chosen = CommandOfWxId(e.GetId());
                       theApp().Settings.ApplicationLook = chosen;
-                      f.ApplyLook(chosen);
+                      f.Bars().ApplyLook(chosen);
                     },
                     lookRules.other[look - kLookFirst], lookRules.current[look - kLookFirst]});
   // Recent files of the ribbon's list, the classic File menus and the context menu.

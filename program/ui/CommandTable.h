@@ -20,7 +20,7 @@ enum class CommandTarget {
   kActiveWindow,  // the active document window's view: the drawing's or the report's
                   // (CChildFrame routes it to DrawingWindow::OnViewCommand or
                   // CBrowserView::OnCommand)
-  kJointSystem,   // the joint systems: bound by the dialog bar's own code (MainFrmDialogBar.cpp)
+  kJointSystem,   // the joint systems: bound by the joint system's choice (SystemChoice.cpp)
 };
 
 struct CommandRow {

@@ -63,7 +63,7 @@ DrawingPrintout::FrameSteps DrawingPrinting::PrintSteps(CMONTAKDoc* document, CM
   DrawingPrintout::FrameSteps steps;
   steps.Printing = [this](bool on) { frame_.Printing = on; };
   steps.HidePropertySheets = [this] { frame_.HidePropertySheets(); };
-  steps.RefreshDialogBar = [this] { frame_.RefreshDialogBar(); };
+  steps.RefreshDialogBar = [this] { frame_.Systems().RefreshDialogBar(); };
   steps.Shown = [this, document, view] { return frame_.GetActiveDoc() == document && frame_.GetActiveDrawingView() == view; };
   return steps;
 }
@@ -117,10 +117,10 @@ void DrawingPrinting::OnFilePrintPreview(wxCommandEvent&) {
     preview_ = nullptr;
     frame_.SetAcceptDroppedFiles(true);
     const bool ribbon = theApp().Settings.RibbonMode;
-    if (ribbon) frame_.ShowPrintPreviewCategory(false);
+    if (ribbon) frame_.Bars().ShowPrintPreviewCategory(false);
     // The view may have gone with its document while the preview was open.
     DrawingPrintout::EndSteps(frame_.GetActiveDoc() == document && frame_.GetActiveDrawingView() == view ? view : nullptr, once);
-    if (ribbon) frame_.ShowRibbonCategory(kCategoryInput);
+    if (ribbon) frame_.Bars().ShowRibbonCategory(kCategoryInput);
   };
   // The dialog over the preview, in both interfaces (the ribbon's pane would stand behind
   // it); the ribbon's pane, if open, shows what was stored.
@@ -154,12 +154,12 @@ void DrawingPrinting::OnFilePrintPreview(wxCommandEvent&) {
   auto* frame = new PreviewFrame(preview, &frame_, title, std::move(actions));
   preview_ = frame;
   frame->Open();
-  if (theApp().Settings.RibbonMode) frame_.ShowPrintPreviewCategory(true);
+  if (theApp().Settings.RibbonMode) frame_.Bars().ShowPrintPreviewCategory(true);
 }
 
 void DrawingPrinting::OnFilePrintSetup(wxCommandEvent&) {
   RunPrintSetup(&frame_, frame_.GetActiveDoc(), PrintSetupDialog);
-  frame_.RefreshDialogBar();
+  frame_.Systems().RefreshDialogBar();
 }
 
 void DrawingPrinting::OnPrintPdf(wxCommandEvent&) {
@@ -180,7 +180,7 @@ void DrawingPrinting::OnPrintPdf(wxCommandEvent&) {
   std::string error;
   const bool written = PrintDrawingToPdf(*document, *view, path, error);
   frame_.Printing = false;
-  frame_.RefreshDialogBar();
+  frame_.Systems().RefreshDialogBar();
   if (!written) ShowWarning((English() ? "The PDF file " : "Die PDF-Datei ") + path + ": " + error);
 }
 

@@ -176,7 +176,7 @@ bool DrawingWindow::OnViewCommand(int id) {
         dialog->Applied = [this] {
           ApplyScroll();
           Refresh(false);
-          if (main_) main_->ShowDisplayScale();
+          if (main_) main_->Status().ShowDisplayScale();
         };
         zoomDlg_ = dialog;
       }
@@ -206,7 +206,7 @@ bool DrawingWindow::OnViewCommand(int id) {
   }
   ApplyScroll();
   Refresh(false);
-  if (main_) main_->ShowDisplayScale();
+  if (main_) main_->Status().ShowDisplayScale();
   return true;
 }
 
@@ -311,9 +311,9 @@ void DrawingWindow::OnPaint(wxPaintEvent&) {
   wxGraphicsContext* graphics = dc.GetGraphicsContext();
   auto* target = graphics ? static_cast<cairo_t*>(graphics->GetNativeContext()) : nullptr;
   if (!target) return;
-  if (main_) main_->PaintingDrawing = true;
+  if (main_) main_->Status().PaintingDrawing = true;
   Paint(target, size.x, size.y);
-  if (main_) main_->PaintingDrawing = false;
+  if (main_) main_->Status().PaintingDrawing = false;
   painted_ = true;
   // The paint covered the zoom frame: it is drawn on a fresh overlay again.
   overlay_.Reset();
@@ -390,7 +390,7 @@ void DrawingWindow::OnWheel(wxMouseEvent& event) {
   view_->OnMouseWheel(event.GetWheelRotation());
   ApplyScroll();
   Refresh(false);
-  if (main_) main_->ShowDisplayScale();
+  if (main_) main_->Status().ShowDisplayScale();
 }
 
 void DrawingWindow::DrawZoomFrame() {
@@ -453,21 +453,21 @@ void DrawingWindow::Host::EndWaitCursor() {
 }
 
 void DrawingWindow::Host::ShowCursorPosition(const Pt& p) {
-  if (window_.main_) window_.main_->ShowCursorPosition(p);
+  if (window_.main_) window_.main_->Status().ShowCursorPosition(p);
 }
 
 void DrawingWindow::Host::ShowDisplayScale() {
-  if (window_.main_) window_.main_->ShowDisplayScale();
+  if (window_.main_) window_.main_->Status().ShowDisplayScale();
 }
 
 void DrawingWindow::Host::ShowDistance(double metres) {
   if (!window_.main_) return;
-  window_.main_->MeasuredDistance = metres;
-  window_.main_->ShowDistance();
+  window_.main_->Status().MeasuredDistance = metres;
+  window_.main_->Status().ShowDistance();
 }
 
 void DrawingWindow::Host::ShowTimes() {
-  if (window_.main_) window_.main_->ShowTimes();
+  if (window_.main_) window_.main_->Status().ShowTimes();
 }
 
 void DrawingWindow::Host::SetViewTracking(bool on) {
@@ -483,7 +483,7 @@ bool DrawingWindow::Host::IsPrinting() const { return window_.main_ && window_.m
 void DrawingWindow::Host::ShowContextMenu(int menuId, DevicePoint clientPoint) {
   if (!window_.main_) return;
   window_.main_->ContextMenuObject = window_.GetView().UserTextAt(clientPoint);
-  window_.main_->ShowContextMenu(menuId, window_.ClientToScreen(wxPoint(clientPoint.x, clientPoint.y)));
+  window_.main_->Bars().ShowContextMenu(menuId, window_.ClientToScreen(wxPoint(clientPoint.x, clientPoint.y)));
 }
 
 void DrawingWindow::Host::BeginDrawnValueEdit(DevicePoint clientPoint) {

@@ -51,9 +51,6 @@ namespace {
 
 wxString FromUtf8(const std::string& text) { return wxString::FromUTF8(text); }
 
-// The display scale as the status bar shows it, with the interface's decimal separator.
-std::string ScaleText(double scale) { return "1 / " + FormatNumber(scale, 1); }
-
 // DocumentSwitching is set while a New or an Open runs and cleared however it ends.
 class DocumentSwitch {
 public:
@@ -155,13 +152,13 @@ CMainFrame::CMainFrame()
     auto* child = dynamic_cast<CChildFrame*>(GetClientWindow()->GetPage(static_cast<size_t>(event.GetSelection())));
     if (!child) return;
     if (child->IsReportMode())
-      HideBars();
+      bars_.HideBars();
     else
-      ShowBars();
+      bars_.ShowBars();
   });
-  CreateStatusPanes();
+  status_.CreateStatusPanes();
   BindCommands();
-  if (!theApp().Settings.RibbonMode || !CreateRibbon()) ShowClassicBars();
+  if (!theApp().Settings.RibbonMode || !bars_.CreateRibbon()) bars_.ShowClassicBars();
   aui_.Update();
   SetAcceptDroppedFiles(true);
 }
@@ -219,57 +216,6 @@ void CMainFrame::SaveSettingsWithPlace() {
   theApp().SaveSettings();
 }
 
-// Panes 1 to 6 are as wide as the longest text they show, measured in the status bar's font
-// (the desktop's interface font), with the room the bar keeps around a field's text (its
-// border and margins), the last one also beside the size grip; pane 0 takes the rest. A
-// window too narrow for them all leaves out the panes at its right end, the timing first,
-// rather than cut their numbers.
-void CMainFrame::SetStatusPaneWidths(wxStatusBar& bar) {
-  static const char* const kLongest[kPaneCount] = {
-      "", "x = -0000.000", "y = -0000.000", "z = -0000.000m", "1 / 00000.0", "0000.000", " 00.000  00.000"};
-  // A field's border (2 on each side), and the text margins (2 on each side) with a pixel
-  // to spare.
-  constexpr int kBorder = 4;
-  constexpr int kAroundText = kBorder + 8;
-  const int grip = bar.HasFlag(wxSTB_SIZEGRIP) ? bar.GetClientSize().y : 0;
-  int widths[kPaneCount] = {-1};
-  int total = kAroundText;  // pane 0 keeps at least its border and margins
-  for (int pane = 1; pane < kPaneCount; ++pane) {
-    widths[pane] = bar.GetTextExtent(kLongest[pane]).x + kAroundText;
-    total += widths[pane];
-  }
-  // A pane left out keeps only its border (an empty field); the last one that stays takes
-  // the grip's room.
-  int last = kPaneCount - 1;
-  while (last > kPaneZ && total + grip > bar.GetClientSize().x) {
-    total -= widths[last] - kBorder;
-    widths[last--] = kBorder;
-  }
-  widths[last] += grip;
-  bar.SetStatusWidths(kPaneCount, widths);
-}
-
-void CMainFrame::CreateStatusPanes() {
-  wxStatusBar* bar = CreateStatusBar(kPaneCount);
-  SetStatusPaneWidths(*bar);
-  // The widths follow the bar's width and its font.
-  bar->Bind(wxEVT_SIZE, [bar](wxSizeEvent& event) {
-    SetStatusPaneWidths(*bar);
-    event.Skip();
-  });
-  const int styles[kPaneCount] = {wxSB_NORMAL, wxSB_FLAT, wxSB_FLAT, wxSB_FLAT, wxSB_FLAT, wxSB_FLAT, wxSB_FLAT};
-  bar->SetStatusStyles(kPaneCount, styles);
-  for (int pane = 0; pane < kPaneCount; ++pane) bar->SetStatusText(" ", pane);
-}
-
-void CMainFrame::SetPaneText(int pane, const std::string& text) {
-  if (PaintingDrawing) {
-    CallAfter([this, pane, text] { SetPaneText(pane, text); });
-    return;
-  }
-  if (wxStatusBar* bar = GetStatusBar()) bar->SetStatusText(FromUtf8(text), pane);
-}
-
 void CMainFrame::BindCommands() {
   // Every command of the menus, bars and accelerators, from the command table.
   BindCommandTable();
@@ -320,7 +266,7 @@ wxWindow* CMainFrame::KeysHome() const {
   wxWindow* home = nullptr;
   if (CChildFrame* child = GetActiveChildFrame())
     home = child->IsReportMode() ? child->GetReportPage() : child->GetDrawingWindow();
-  else if (wxRibbonBar* ribbon = GetRibbonBar())
+  else if (wxRibbonBar* ribbon = bars_.GetRibbonBar())
     home = ribbon;
   return home && home->IsShownOnScreen() ? home : nullptr;
 }
@@ -416,8 +362,7 @@ void CMainFrame::CloseAllDocuments() {
   }
   if (document_) document_->OnCloseDocument();
   document_.reset();
-  // The closed drawing's position, scale, distance and times go with it.
-  for (int pane = kPaneX; pane < kPaneCount; ++pane) SetPaneText(pane, " ");
+  status_.ClearDrawingPanes();
 }
 
 bool CMainFrame::NewDocument() {
@@ -432,9 +377,9 @@ bool CMainFrame::NewDocument() {
   CreateDocumentWindow();
   Printing = false;
   CopyPrinterSettingsToNewDocument();
-  RefreshDialogBar();
-  if (theApp().Settings.RibbonMode) ShowRibbonCategory(2);
-  UpdateChildToolbars();
+  systems_.RefreshDialogBar();
+  if (theApp().Settings.RibbonMode) bars_.ShowRibbonCategory(2);
+  bars_.UpdateChildToolbars();
   EnableRedraw(true, true);
   return true;
 }
@@ -478,9 +423,9 @@ bool CMainFrame::OpenFile(const std::string& path, const KeptDocument* kept) {
     ForgetKeptDocument(*kept);
   }
   RestoreWindows();
-  RefreshDialogBar();
-  UpdateChildToolbars();
-  if (theApp().Settings.RibbonMode) ShowRibbonCategory(2);
+  systems_.RefreshDialogBar();
+  bars_.UpdateChildToolbars();
+  if (theApp().Settings.RibbonMode) bars_.ShowRibbonCategory(2);
   EnableRedraw(true, true);
   Printing = false;
   GivePrinterTheDocumentsPage();
@@ -494,7 +439,7 @@ bool CMainFrame::OpenFile(const std::string& path, const KeptDocument* kept) {
 void CMainFrame::AddRecentFile(const std::string& path) {
   theApp().RecentFiles.Add(path);
   UpdateRecentFileMenus();
-  if (theApp().Settings.RibbonMode) OnButtonRecent2();
+  if (theApp().Settings.RibbonMode) bars_.OnButtonRecent2();
 }
 
 void CMainFrame::RestoreWindows() {
@@ -558,11 +503,11 @@ bool CMainFrame::CloseDocument() {
   // Without a document the sheets offer nothing to edit, and the classic window shows the
   // menus without a document.
   HidePropertySheets();
-  UpdateMenuBar();
+  bars_.UpdateMenuBar();
   // The main window's keys (New, Open, the help) reach it through the window with the
   // keyboard focus, and the document window that had it is gone: the ribbon takes it (the
   // classic menus have their own keys).
-  if (wxRibbonBar* ribbon = GetRibbonBar(); ribbon && ribbon->IsShownOnScreen()) ribbon->SetFocus();
+  if (wxRibbonBar* ribbon = bars_.GetRibbonBar(); ribbon && ribbon->IsShownOnScreen()) ribbon->SetFocus();
   return true;
 }
 
@@ -700,7 +645,7 @@ void CMainFrame::UpdateAllViews(CMONTAKDoc& document) {
 CChildFrame* CMainFrame::CreateDocumentWindow() {
   if (!document_) return nullptr;
   auto* child = new CChildFrame(this, document_.get(), FromUtf8(DocumentName()));
-  CreateChildToolbars(*child);
+  bars_.CreateChildToolbars(*child);
   child->Activate();
   // The new window takes the keys (arrows, +/-) at once, as after a click into it.
   if (DrawingWindow* drawing = child->GetDrawingWindow()) drawing->SetFocus();
@@ -739,7 +684,7 @@ CChildFrame* CMainFrame::OpenAnotherWindow() {
 void CMainFrame::OnWindowNew() {
   if (!OpenAnotherWindow()) return;
   document_->SetModifiedFlag(true);
-  UpdateChildToolbars();
+  bars_.UpdateChildToolbars();
 }
 
 void CMainFrame::OnWindowOne() {
@@ -789,7 +734,7 @@ void CMainFrame::OnWindowFour() {
     child->GetDrawingView().OnZoomAll();
     child->GetDrawingWindow()->ApplyScroll();
   }
-  UpdateChildToolbars();
+  bars_.UpdateChildToolbars();
   document_->SetModifiedFlag(true);
   UpdateAllViews(*document_);
 }
@@ -841,37 +786,6 @@ void CMainFrame::CloseSettingsDialogs() {
   if (!destroyed_) dialogs_.CancelShown();
 }
 
-// --- Status bar ---
-
-void CMainFrame::ShowCursorPosition(const Pt& point) {
-  CMONTAKView* view = GetActiveDrawingView();
-  if (!view) return;
-  if (wxStatusBar* bar = GetStatusBar()) SetStatusPaneWidths(*bar);
-  SetPaneText(kPaneX, "x = " + FormatNumber(point.x, 3));
-  SetPaneText(kPaneY, "y = " + FormatNumber(point.y, 3));
-  SetPaneText(kPaneZ, "z = " + FormatNumber(point.z, 3) + "m");
-  SetPaneText(kPaneScale, ScaleText(view->GetDisplayScale()));
-}
-
-void CMainFrame::ShowDisplayScale() {
-  if (CMONTAKView* view = GetActiveDrawingView()) SetPaneText(kPaneScale, ScaleText(view->GetDisplayScale()));
-}
-
-void CMainFrame::ShowTimes() {
-  wxStatusBar* bar = GetStatusBar();
-  if (!bar || !bar->IsShown()) return;
-  if (!GetActiveDoc()) {
-    SetPaneText(kPaneTimes, " ");
-    return;
-  }
-  SetPaneText(kPaneTimes,
-              FormatNumber(theApp().LastDesignTime, 3, true) + " " + FormatNumber(theApp().LastDrawTime, 3, true));
-}
-
-void CMainFrame::ShowDistance() {
-  if (GetActiveDoc() && GetActiveDrawingView()) SetPaneText(kPaneDistance, FormatNumber(MeasuredDistance, 3));
-}
-
 // --- Update rules ---
 
 bool CMainFrame::TakeTypedValue() {
@@ -908,7 +822,7 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
   if (event.CanVeto() && child && child->IsReportMode() && theApp().Settings.RibbonMode) {
     // The input category comes only once the report's page has loaded.
     const CBrowserView* report = child->GetReportView();
-    if (report && report->IsNavigationDone()) ShowRibbonCategory(2);
+    if (report && report->IsNavigationDone()) bars_.ShowRibbonCategory(2);
     event.Veto();
     return;
   }
@@ -970,5 +884,5 @@ void CMainFrame::OnChildClosed() {
   // The titles and bars change together and are painted once afterwards.
   const wxWindowUpdateLocker noPaint(this);
   UpdateWindowTitles();
-  ShowBars();
+  bars_.ShowBars();
 }

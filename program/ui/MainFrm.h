@@ -20,12 +20,15 @@
 #include "drawing/DrawDevice.h"
 #include "ui/DrawingPrinting.h"
 #include "ui/EmptyPropPage.h"
+#include "ui/FrameBars.h"
 #include "ui/IntroDlg.h"
 #include "ui/PgSpDlg.h"
 #include "ui/PrInfo.h"
 #include "ui/PropertySheets.h"
 #include "ui/ReportWindows.h"
 #include "ui/SettingsDialogs.h"
+#include "ui/StatusPanes.h"
+#include "ui/SystemChoice.h"
 #include "ui/UpdateChecker.h"
 #include "input/PropSheet.h"
 #include "input/SheetHost.h"
@@ -42,10 +45,6 @@ class wxPrintout;
 class DrawObj;
 class wxStatusBar;
 class wxMenu;
-class wxMenuBar;
-class wxRibbonBar;
-class wxRibbonButtonBarEvent;
-class wxToolBar;
 struct WriterPrograms;
 
 // The main window of the program: an MDI frame whose document windows are the tabs of its
@@ -56,18 +55,6 @@ class CMainFrame : public wxAuiMDIParentFrame, public DocumentHost, public Sheet
 public:
   // The rows of the command table (CommandTable()); its handlers reach into the frame.
   static std::vector<CommandRow> MakeCommandTable();
-
-  // Status-bar panes, addressed by index.
-  enum StatusPane {
-    kPaneMessage = 0,
-    kPaneX = 1,
-    kPaneY = 2,
-    kPaneZ = 3,
-    kPaneScale = 4,
-    kPaneDistance = 5,
-    kPaneTimes = 6,
-    kPaneCount = 7,
-  };
 
   CMainFrame();
   ~CMainFrame() override;
@@ -194,18 +181,9 @@ public:
   // The sheets scroll back to the top, the open settings dialogs are cancelled.
   void CloseSettingsDialogs();
 
-  // --- Status bar (called by the drawing view) ---
-  void ShowCursorPosition(const Pt& point);
-  void ShowDisplayScale();
-  void ShowTimes();
-  void ShowDistance();
+  // --- Drawn values ---
   // Where the editor of a drawn value opens (screen point of the double click).
   wxPoint ValueEditPoint;
-  // The measured distance of the active view, shown by ShowDistance.
-  double MeasuredDistance = 0.0;
-  // Set while a drawing window paints: a status-bar text then follows once the paint is over
-  // (the status bar repaints itself at once, and a paint inside a paint crashes GTK).
-  bool PaintingDrawing = false;
 
   // --- Frame state ---
   // The drawing is printed or shown in the print preview.
@@ -213,8 +191,6 @@ public:
   bool IsPrinting() const override { return Printing; }
   // A drawing view tracks a zoom window or a dynamic zoom.
   bool ViewTracking = false;
-  // Wanted visibility of the classic menu bar.
-  bool MenuBarVisible = true;
   // The object dragged in a drawing view; deleted with the frame.
   std::unique_ptr<DrawObj> DragObject;
   // Set once the element catalog is loaded: the splash window may then close by itself.
@@ -336,117 +312,30 @@ public:
 
   // --- bars (ribbon, classic bars, dialog bar) ---
 public:
-  // Ribbon mode: the ribbon replaces the classic bars. False when it could not be made (the
-  // classic bars then stay).
-  bool CreateRibbon();
-  // The ribbon did not load: the stored interface becomes the classic one at once, a
-  // warning says why (error) and the program restarts.
-  void FallBackToClassicInterface(const std::string& error);
-  // The classic bars: menu bar, main toolbar 128 and dialog bar 311, each shown by its switch.
-  void ShowClassicBars();
-  void ShowBars();
-  void HideBars();
-  // The zoom toolbar of every document window in drawing mode: shown in classic mode when
-  // the zoom bar is switched on; report toolbars hidden. Report windows are not touched.
-  void UpdateChildToolbars();
-  // The ribbon categories by index: 1 Bauteil, 2 Eingabe, 3 Ergebnisprotokoll,
-  // 4 Einstellungen, 5 Hilfe (RibbonCategory), kPrintPreviewCategory the print preview's.
-  static constexpr int kPrintPreviewCategory = 6;
-  // Activates category index and runs its work mode: once as a category change (the report
-  // category runs the report) when it was not active, then always without running the report.
-  void ShowRibbonCategory(int index);
-  // The active category, -1 without a ribbon.
-  int GetActiveCategoryIndex() const override;
-  // The steps of the work mode of a category (GetWorkModeSteps).
-  void SwitchWorkMode(int category, bool runReport = false);
-  // The last work mode run and its steps (-1 none yet), and how many ran.
-  int LastWorkMode = -1;
-  int WorkModeRuns = 0;
-  // Labels of the ribbon and its categories in the interface language (German stays).
-  void LocalizeRibbon();
-  // The label LocalizeRibbon gave the ribbon button of a command (in a category made so
-  // far); "" when it gave none.
-  wxString GetLocalizedRibbonLabel(int command) const;
-  // Dialog bar, galleries and input pages in line with the active document's joint system.
-  void RefreshDialogBar();
-  void FillSystemCombo();
-  void EnableSystemCombo(bool enable);
-  // Selects a joint system (SelJoint) of the active document; modified marks the document
-  // modified (and so designs it), as the dialog bar's combo box does.
-  void SelectJointSystem(JointSystemCode system, bool modified);
-  void ShowPrintPreviewCategory(bool show);
-  void RefreshQuickAccessToolbar();
-  // The context menu (313, 315, 316, 317, 414) at a point on the screen.
-  virtual void ShowContextMenu(int menuId, const wxPoint& screenPoint);
-  // A right click on a bar (a toolbar or the dialog bar: on its tools, its controls or its
-  // free space) opens the bars' context menu: 315 with a document (with Menu Bar, which
-  // brings back the menu bar once hidden), else 316.
-  void OpenBarsMenuOnRightClick(wxWindow& bar);
-  // Shows a context menu at a client point of the frame; tests put their own here.
-  std::function<void(wxMenu& menu, int menuId, const wxPoint& clientPoint)> PopupContextMenu;
-  // The command whose picture a joint-system gallery's button shows: the chosen system when it
-  // is one of the gallery's, else the gallery's own; 0 before the ribbon shows it.
-  int GetGalleryPicture(int gallery) const;
-  // The colours of a look (361 to 368) on the bars, at once.
-  void ApplyLook(int look);
-  // Text 192: the change takes effect after a restart; Yes restarts (RestartProgram).
-  bool AskRestart();
-  void OnButtonRecent2();
-  // The zoom and report toolbars of a new document window (classic mode).
-  void CreateChildToolbars(CChildFrame& child);
-  // The shown toolbars of a document window take their strips at its edges (report toolbar
-  // left, zoom toolbar right) and its page the room between them.
-  void LayoutChildToolbars(CChildFrame& child);
-  // The bars, for tests and the frame: null when not made.
-  wxRibbonBar* GetRibbonBar() const { return bars_.ribbon; }
-  wxToolBar* GetMainToolBar() const { return bars_.toolBar; }
-  wxToolBar* GetQuickAccessBar() const { return bars_.quickAccess; }
-  wxWindow* GetDialogBar() const { return bars_.dialogBar; }
-  bool IsDialogBarVisible() const;
-  bool IsMainToolBarVisible() const;
+  // The ribbon, the classic bars, the document windows' toolbars and the bars' context menus.
+  FrameBars& Bars() { return bars_; }
+  const FrameBars& Bars() const { return bars_; }
+  // The bars take the classic menu bar off the frame (HideBars, UpdateMenuBar).
+  using wxAuiMDIParentFrame::DetachMenuBar;
+  // The active ribbon category (FrameBars), -1 without a ribbon.
+  int GetActiveCategoryIndex() const override { return bars_.GetActiveCategoryIndex(); }
+  // The dialog bar and the joint system's choice.
+  SystemChoice& Systems() { return systems_; }
 
 private:
-  void CreateBars();
-  void CreateClassicBars();
-  void BindBarCommands();
-  void BindDialogBar();
-  void UpdateDialogBarImages();
-  void UpdateMenuBar();
-  void ShowPane(wxWindow* window, bool show);
-  void ShowPanes(std::initializer_list<std::pair<wxWindow*, bool>> panes);
-  void UpdateSystemGalleries();
-  // The popup of a folded ribbon panel that holds the gallery of a joint system's command
-  // closes (after the pick from the gallery).
-  void CloseRibbonPanelPopup(int command);
-  void ShowRibbonDropDown(wxRibbonButtonBarEvent& event);
-  // A category of the ribbon was made (MakeRibbonPage): its labels, the galleries, the layout.
-  void OnRibbonPageMade(size_t page);
-  void LocalizeRibbonButtons(wxWindow& scope);
-  // Set once LocalizeRibbon has given the ribbon the labels of the interface language.
-  bool ribbonLocalized_ = false;
-  // Set while ShowRibbonCategory runs the work mode again after a category change.
-  bool keepNewInputSheet_ = false;
-  // What the bars code owns beside the frame's windows; menu bars not attached to the frame
-  // are deleted with it.
-  struct Bars {
-    ~Bars();
-    bool created = false;
-    bool classicCreated = false;
-    wxRibbonBar* ribbon = nullptr;
-    wxToolBar* quickAccess = nullptr;
-    wxToolBar* toolBar = nullptr;
-    // The dialog bar's pane window, which scrolls sideways over the panel of its controls.
-    wxWindow* dialogBar = nullptr;
-    wxWindow* dialogBarControls = nullptr;
-    wxMenuBar* menu128 = nullptr;
-    wxMenuBar* menu130 = nullptr;
-    std::map<int, wxString> ribbonLabels;  // by command
-    std::map<int, int> galleryPictures;    // the command each gallery's button shows
-    std::map<wxMenuBar*, wxString> recentPlaceholders;  // text of item 57616 of each menu bar
-    bool localized = false;
-  } bars_;
+  FrameBars bars_{*this};
+  SystemChoice systems_{*this};
 public:
   // --- end bars ---
+
+  // --- status bar ---
+public:
+  // The panes the drawing view shows its cursor, scale, distance and times in.
+  StatusPanes& Status() { return status_; }
+
+private:
+  StatusPanes status_{*this};
+  // --- end status bar ---
 
   // --- printing ---
 public:
@@ -530,8 +419,6 @@ private:
   // --- end about box and small editors ---
 
 private:
-  void CreateStatusPanes();
-  static void SetStatusPaneWidths(wxStatusBar& bar);
   void BindCommands();
   // The frame's keys (its accelerators) reach it through the window with the keyboard focus:
   // a window that had it and went (a pane closed, a page hidden) or a dialog that ended with
@@ -568,7 +455,6 @@ private:
   void CloseAllDocuments();
   std::string ChoosePath(bool save);
   std::string ChooseDxfPath(const std::string& proposed);
-  void SetPaneText(int pane, const std::string& text);
   // The four tab groups of Four Windows two by two.
   void ArrangeTwoByTwo();
 

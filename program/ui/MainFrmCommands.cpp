@@ -56,7 +56,7 @@ void CMainFrame::ShowUserTextMenu() {
   if (!child || !view) return;
   const DevicePoint point = view->GetDoubleClickPoint();
   ContextMenuObject = view->UserTextAt(point);
-  ShowContextMenu(414, child->GetDrawingWindow()->ClientToScreen(wxPoint(point.x, point.y)));
+  bars_.ShowContextMenu(414, child->GetDrawingWindow()->ClientToScreen(wxPoint(point.x, point.y)));
 }
 
 bool CMainFrame::EditDrawnValue(const DrawnValue& value, double& accepted) {
@@ -109,7 +109,7 @@ void CMainFrame::OnTextDelete() {
 void CMainFrame::OnInput() {
   if (!GetActiveDoc()) return;
   if (theApp().Settings.RibbonMode) {
-    ShowRibbonCategory(2);
+    bars_.ShowRibbonCategory(2);
     return;
   }
   HidePropertySheets();

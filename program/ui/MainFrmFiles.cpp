@@ -60,7 +60,7 @@ void CMainFrame::FillRecentFileItems(wxMenu& top, const wxString& placeholder) {
 }
 
 void CMainFrame::UpdateRecentFileMenus() {
-  for (auto& [bar, placeholder] : bars_.recentPlaceholders)
+  for (auto& [bar, placeholder] : bars_.RecentPlaceholders())
     for (size_t i = 0; i < bar->GetMenuCount(); ++i) FillRecentFileItems(*bar->GetMenu(i), placeholder);
 }
 
@@ -71,7 +71,7 @@ void CMainFrame::OnOpenRecentFile(int i) {
   if (!IsFile(path)) {
     theApp().RecentFiles.Remove(i);
     UpdateRecentFileMenus();
-    if (theApp().Settings.RibbonMode) OnButtonRecent2();
+    if (theApp().Settings.RibbonMode) bars_.OnButtonRecent2();
   }
 }
 

@@ -293,7 +293,7 @@ bool ReportWindows::ShowReportWindow(const std::string& path) {
   if (CBrowserView* view = GetReportView()) {
     view->SetReportPath(path, ShownReportOf(path));
     child->SetReportMode(true);
-    frame_.HideBars();
+    frame_.Bars().HideBars();
     if (m_bPrintReportOnShow) view->DecodePicturesOnLoad();
     view->InitialUpdate();
     if (m_bPrintReportOnShow) {
@@ -308,7 +308,7 @@ bool ReportWindows::ShowReportWindow(const std::string& path) {
       });
     }
   }
-  frame_.UpdateChildToolbars();
+  frame_.Bars().UpdateChildToolbars();
   return frame_.GetActiveChildFrame() != nullptr;
 }
 

@@ -199,7 +199,7 @@ void ViewSettingsDlg::Apply() {
   CMainFrame* frame = GetOwnerFrame();
   if (!frame) return;
   // Yes restarts the program: this instance closes.
-  if (restart && frame->AskRestart()) return;
+  if (restart && frame->Bars().AskRestart()) return;
   if (CMONTAKDoc* doc = frame->GetActiveDoc()) {
     doc->SetModifiedFlag(true);
     frame->UpdateAllViews(*doc);

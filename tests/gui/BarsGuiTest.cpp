@@ -87,7 +87,7 @@ protected:
     theApp().Texts[184].SetText("Input", language);
     if (languageFile) theApp().LoadLanguageFile();
     frame_ = new CMainFrame();
-    frame_->PopupContextMenu = [this](wxMenu& menu, int id, const wxPoint&) {
+    frame_->Bars().PopupContextMenu = [this](wxMenu& menu, int id, const wxPoint&) {
       menus_.push_back(id);
       items_ = static_cast<int>(menu.GetMenuItemCount());
     };
@@ -105,7 +105,7 @@ protected:
     ResetApp();
     wxLog::SetActiveTarget(previousLog_);
   }
-  wxChoice* SystemCombo() const { return dynamic_cast<wxChoice*>(frame_->GetDialogBar()->FindWindow(1015)); }
+  wxChoice* SystemCombo() const { return dynamic_cast<wxChoice*>(frame_->Bars().GetDialogBar()->FindWindow(1015)); }
 
   wxLogStderr log_;
   wxLog* previousLog_ = nullptr;
@@ -118,31 +118,32 @@ protected:
 
 TEST_F(BarsGui, RibbonModeBuildsTheRibbonAndHidesTheClassicBars) {
   Open(true);
-  wxRibbonBar* ribbon = frame_->GetRibbonBar();
+  wxRibbonBar* ribbon = frame_->Bars().GetRibbonBar();
   ASSERT_NE(ribbon, nullptr);
   ASSERT_EQ(ribbon->GetPageCount(), 6u);
   const char* names[] = {"Bauteil", "Eingabe", "Ergebnisprotokoll", "Einstellungen", "Hilfe", "Druckvorschau"};
   for (size_t i = 0; i < 6; ++i) EXPECT_EQ(ribbon->GetPage(static_cast<int>(i))->GetLabel().utf8_string(), names[i]);
   // The print preview's page only during the preview.
   EXPECT_FALSE(ribbon->IsPageShown(5));
-  frame_->ShowPrintPreviewCategory(true);
+  frame_->Bars().ShowPrintPreviewCategory(true);
   EXPECT_TRUE(ribbon->IsPageShown(5));
-  EXPECT_EQ(frame_->GetActiveCategoryIndex(), CMainFrame::kPrintPreviewCategory);
-  frame_->ShowPrintPreviewCategory(false);
+  EXPECT_EQ(frame_->GetActiveCategoryIndex(), FrameBars::kPrintPreviewCategory);
+  frame_->Bars().ShowPrintPreviewCategory(false);
   EXPECT_FALSE(ribbon->IsPageShown(5));
   EXPECT_EQ(frame_->GetMenuBar(), nullptr);
-  EXPECT_FALSE(frame_->IsDialogBarVisible());
-  EXPECT_FALSE(frame_->IsMainToolBarVisible());
+  EXPECT_FALSE(frame_->Bars().IsDialogBarVisible());
+  EXPECT_FALSE(frame_->Bars().IsMainToolBarVisible());
   // A ribbon start does not make the classic bars only to hide them.
-  EXPECT_EQ(frame_->GetMainToolBar(), nullptr);
-  EXPECT_EQ(frame_->GetDialogBar(), nullptr);
+  EXPECT_EQ(frame_->Bars().GetMainToolBar(), nullptr);
+  EXPECT_EQ(frame_->Bars().GetDialogBar(), nullptr);
   // The quick-access bar holds the stored commands (the five defaults: New, Open, Save,
   // Save As and Print Report, in this order).
-  ASSERT_NE(frame_->GetQuickAccessBar(), nullptr);
-  ASSERT_EQ(frame_->GetQuickAccessBar()->GetToolsCount(), 5u);
+  ASSERT_NE(frame_->Bars().GetQuickAccessBar(), nullptr);
+  ASSERT_EQ(frame_->Bars().GetQuickAccessBar()->GetToolsCount(), 5u);
   const int defaults[] = {cmd::kFileNew2, cmd::kFileOpen2, cmd::kFileSave2, cmd::kFileSaveAs2, cmd::kFilePrintReport};
   for (size_t i = 0; i < std::size(defaults); ++i)
-    EXPECT_EQ(frame_->GetQuickAccessBar()->GetToolByPos(static_cast<int>(i))->GetId(), WxCommandId(defaults[i])) << i;
+    EXPECT_EQ(frame_->Bars().GetQuickAccessBar()->GetToolByPos(static_cast<int>(i))->GetId(), WxCommandId(defaults[i]))
+        << i;
   // A ribbon button sends its command: the joint system d from its gallery's list.
   wxRibbonButtonBarEvent click(wxEVT_RIBBONBUTTONBAR_CLICKED, WxCommandId(32818));
   ribbon->GetEventHandler()->ProcessEvent(click);
@@ -153,7 +154,7 @@ TEST_F(BarsGui, RibbonModeBuildsTheRibbonAndHidesTheClassicBars) {
 
 TEST_F(BarsGui, ClassicModeBuildsMenusToolbarAndDialogBar) {
   Open(false);
-  EXPECT_EQ(frame_->GetRibbonBar(), nullptr);
+  EXPECT_EQ(frame_->Bars().GetRibbonBar(), nullptr);
   wxMenuBar* menus = frame_->GetMenuBar();
   ASSERT_NE(menus, nullptr);
   // Menu 130 (a document is open): Datei, Betonierfuge, Bearbeiten, Ansicht, Einstellungen, Hilfe.
@@ -163,13 +164,13 @@ TEST_F(BarsGui, ClassicModeBuildsMenusToolbarAndDialogBar) {
   ASSERT_NE(save, nullptr);
   EXPECT_EQ(save->GetHelp().utf8_string(), "Aktives Bauteil speichern.");
   // Toolbar 128, German: page setup 1144 in the ninth place.
-  wxToolBar* bar = frame_->GetMainToolBar();
+  wxToolBar* bar = frame_->Bars().GetMainToolBar();
   ASSERT_NE(bar, nullptr);
   ASSERT_EQ(bar->GetToolsCount(), 20u);
   EXPECT_EQ(bar->GetToolByPos(8)->GetId(), 1144);
   EXPECT_EQ(bar->GetToolShortHelp(WxCommandId(33037)).utf8_string(), "Neues Bauteil");
-  EXPECT_TRUE(frame_->IsMainToolBarVisible());
-  EXPECT_TRUE(frame_->IsDialogBarVisible());
+  EXPECT_TRUE(frame_->Bars().IsMainToolBarVisible());
+  EXPECT_TRUE(frame_->Bars().IsDialogBarVisible());
   // Dialog bar: the systems of the language texts, the document's system chosen; the design
   // code cannot be changed.
   wxChoice* combo = SystemCombo();
@@ -183,7 +184,7 @@ TEST_F(BarsGui, ClassicModeBuildsMenusToolbarAndDialogBar) {
   EXPECT_EQ(combo->GetString(entryOfE).utf8_string(), "system e");
   EXPECT_EQ(combo->GetSelection(), 0);  // the new document's first system
   EXPECT_TRUE(combo->IsEnabled());
-  auto* code = dynamic_cast<wxChoice*>(frame_->GetDialogBar()->FindWindow(1018));
+  auto* code = dynamic_cast<wxChoice*>(frame_->Bars().GetDialogBar()->FindWindow(1018));
   ASSERT_NE(code, nullptr);
   EXPECT_FALSE(code->IsEnabled());
   EXPECT_EQ(code->GetString(0).utf8_string(), "Eurocode 2");
@@ -234,8 +235,8 @@ TEST_F(BarsGui, ClosingTheLastDocumentShowsTheMenusWithoutADocument) {
 // language.
 TEST_F(BarsGui, RibbonCategoriesAreMadeWhenFirstShown) {
   Open(true, kLanguageEnglish);
-  frame_->LocalizeRibbon();
-  wxRibbonBar* ribbon = frame_->GetRibbonBar();
+  frame_->Bars().LocalizeRibbon();
+  wxRibbonBar* ribbon = frame_->Bars().GetRibbonBar();
   ASSERT_NE(ribbon, nullptr);
   ASSERT_EQ(ribbon->GetPageCount(), 6u);
   auto panels = [ribbon](size_t page) {
@@ -256,7 +257,7 @@ TEST_F(BarsGui, RibbonCategoriesAreMadeWhenFirstShown) {
   wxRibbonButtonBar* bar = FindRibbonButtonBar(ribbon, cmd::kInterfaceLanguageMenu);
   ASSERT_NE(bar, nullptr);
   EXPECT_GT(panels(3), 0);
-  EXPECT_EQ(frame_->GetLocalizedRibbonLabel(cmd::kInterfaceLanguageMenu).utf8_string(),
+  EXPECT_EQ(frame_->Bars().GetLocalizedRibbonLabel(cmd::kInterfaceLanguageMenu).utf8_string(),
             InterfaceStrings().GetRibbonLabel(cmd::kInterfaceLanguageMenu).value_or("?"));
   // Made once: looking again makes nothing new.
   const int made = panels(3);
@@ -264,9 +265,9 @@ TEST_F(BarsGui, RibbonCategoriesAreMadeWhenFirstShown) {
   EXPECT_EQ(panels(3), made);
   // The program's own change to the report category makes it too.
   EXPECT_EQ(panels(2), 0);
-  frame_->ShowRibbonCategory(kCategorySettings);
+  frame_->Bars().ShowRibbonCategory(kCategorySettings);
   EXPECT_EQ(frame_->GetActiveCategoryIndex(), kCategorySettings);
-  frame_->ShowRibbonCategory(1);
+  frame_->Bars().ShowRibbonCategory(1);
   EXPECT_GT(panels(0), 0);
   Settle();
   SaveWindowPicture(*frame_, "main-window-ribbon-category-1.png");
@@ -274,28 +275,28 @@ TEST_F(BarsGui, RibbonCategoriesAreMadeWhenFirstShown) {
 
 TEST_F(BarsGui, RibbonPageChangesRunTheirWorkModes) {
   Open(true);
-  wxRibbonBar* ribbon = frame_->GetRibbonBar();
+  wxRibbonBar* ribbon = frame_->Bars().GetRibbonBar();
   ASSERT_NE(ribbon, nullptr);
   // The user picks "Ergebnisprotokoll": the ribbon tells, the report category runs.
-  const int before = frame_->WorkModeRuns;
+  const int before = frame_->Bars().WorkModeRuns;
   ribbon->SetActivePage(static_cast<size_t>(2));
   wxRibbonBarEvent changed(wxEVT_RIBBONBAR_PAGE_CHANGED, ribbon->GetId(), ribbon->GetPage(2));
   changed.SetEventObject(ribbon);
   ribbon->GetEventHandler()->ProcessEvent(changed);
-  EXPECT_EQ(frame_->LastWorkMode, 3);
-  EXPECT_EQ(frame_->WorkModeRuns, before + 1);
+  EXPECT_EQ(frame_->Bars().LastWorkMode, 3);
+  EXPECT_EQ(frame_->Bars().WorkModeRuns, before + 1);
   // The program shows "Einstellungen": wx tells nothing, the work mode runs all the same,
   // once as a change and once more.
-  frame_->ShowRibbonCategory(4);
+  frame_->Bars().ShowRibbonCategory(4);
   EXPECT_EQ(frame_->GetActiveCategoryIndex(), 4);
-  EXPECT_EQ(frame_->LastWorkMode, 4);
-  EXPECT_EQ(frame_->WorkModeRuns, before + 3);
+  EXPECT_EQ(frame_->Bars().LastWorkMode, 4);
+  EXPECT_EQ(frame_->Bars().WorkModeRuns, before + 3);
   // The active category again: once, without the report run.
-  frame_->ShowRibbonCategory(4);
-  EXPECT_EQ(frame_->WorkModeRuns, before + 4);
+  frame_->Bars().ShowRibbonCategory(4);
+  EXPECT_EQ(frame_->Bars().WorkModeRuns, before + 4);
   // No category beyond the ribbon's.
-  frame_->ShowRibbonCategory(9);
-  EXPECT_EQ(frame_->WorkModeRuns, before + 4);
+  frame_->Bars().ShowRibbonCategory(9);
+  EXPECT_EQ(frame_->Bars().WorkModeRuns, before + 4);
 }
 
 TEST_F(BarsGui, SevenSystemsFromTheDialogBarAndFromTheCommands) {
@@ -331,11 +332,11 @@ TEST_F(BarsGui, SevenSystemsFromTheDialogBarAndFromTheCommands) {
   }
   // While printing the system combo box is disabled.
   frame_->Printing = true;
-  frame_->RefreshDialogBar();
+  frame_->Systems().RefreshDialogBar();
   EXPECT_FALSE(combo->IsEnabled());
   EXPECT_FALSE(Update(*frame_, 32811).enabled);
   frame_->Printing = false;
-  frame_->RefreshDialogBar();
+  frame_->Systems().RefreshDialogBar();
   EXPECT_TRUE(combo->IsEnabled());
 }
 
@@ -343,18 +344,18 @@ TEST_F(BarsGui, BarCommandsSwitchTheBars) {
   Open(false);
   // Dialog bar: the switch follows.
   SendCommand(*frame_, 32804);
-  EXPECT_FALSE(frame_->IsDialogBarVisible());
+  EXPECT_FALSE(frame_->Bars().IsDialogBarVisible());
   EXPECT_FALSE(theApp().DialogBarShown);
   EXPECT_FALSE(Update(*frame_, 32804).checked);
   SendCommand(*frame_, 32804);
-  EXPECT_TRUE(frame_->IsDialogBarVisible());
+  EXPECT_TRUE(frame_->Bars().IsDialogBarVisible());
   EXPECT_TRUE(theApp().DialogBarShown);
   // Toolbar: hidden, the switch kept, so ShowBars brings it back.
   SendCommand(*frame_, 32794);
-  EXPECT_FALSE(frame_->IsMainToolBarVisible());
+  EXPECT_FALSE(frame_->Bars().IsMainToolBarVisible());
   EXPECT_FALSE(Update(*frame_, 32794).checked);
-  frame_->ShowBars();
-  EXPECT_TRUE(frame_->IsMainToolBarVisible());
+  frame_->Bars().ShowBars();
+  EXPECT_TRUE(frame_->Bars().IsMainToolBarVisible());
   // Zoom bar of the document windows.
   CChildFrame* child = frame_->GetActiveChildFrame();
   ASSERT_NE(child, nullptr);
@@ -385,7 +386,7 @@ TEST_F(BarsGui, LooksSwitchThePaletteAtOnce) {
   SendCommand(*frame_, 361);
   EXPECT_EQ(theApp().Settings.ApplicationLook, 361);
   EXPECT_EQ(GetLookColor(1), Rgb(143, 193, 232));
-  EXPECT_EQ(frame_->GetDialogBar()->GetBackgroundColour(), wxColour(143, 193, 232));
+  EXPECT_EQ(frame_->Bars().GetDialogBar()->GetBackgroundColour(), wxColour(143, 193, 232));
   EXPECT_TRUE(sink.questions.empty());  // no restart needed
   EXPECT_TRUE(Update(*frame_, 366).enabled);
   // Silver again: the look is kept for the next start (the tests after this one).
@@ -406,22 +407,22 @@ TEST_F(BarsGui, TheChosenLookIsKeptForTheNextStart) {
   wxLog::SetActiveTarget(previousLog_);
   Open(false);
   EXPECT_EQ(theApp().Settings.ApplicationLook, 361);
-  EXPECT_EQ(frame_->GetDialogBar()->GetBackgroundColour(), wxColour(143, 193, 232));
+  EXPECT_EQ(frame_->Bars().GetDialogBar()->GetBackgroundColour(), wxColour(143, 193, 232));
   EXPECT_TRUE(Update(*frame_, 361).checked);
   SendCommand(*frame_, 366);
 }
 
 TEST_F(BarsGui, ContextMenusOfTheBars) {
   Open(false);
-  frame_->ShowContextMenu(315, wxPoint(10, 10));
-  frame_->ShowContextMenu(313, wxPoint(10, 10));
-  frame_->ShowContextMenu(414, wxPoint(10, 10));
+  frame_->Bars().ShowContextMenu(315, wxPoint(10, 10));
+  frame_->Bars().ShowContextMenu(313, wxPoint(10, 10));
+  frame_->Bars().ShowContextMenu(414, wxPoint(10, 10));
   EXPECT_EQ(menus_, (std::vector<int>{315, 313, 414}));
   EXPECT_EQ(items_, 2);  // 414: edit, delete
   // A right click on a tool of the main toolbar and of the zoom toolbar, as the toolkit
   // reports it: 315 with a document (RealInputGuiTest clicks through the server).
   menus_.clear();
-  for (wxToolBar* bar : {frame_->GetMainToolBar(), frame_->GetActiveChildFrame()->ZoomToolBar}) {
+  for (wxToolBar* bar : {frame_->Bars().GetMainToolBar(), frame_->GetActiveChildFrame()->ZoomToolBar}) {
     wxCommandEvent right(wxEVT_TOOL_RCLICKED, bar->GetToolByPos(0)->GetId());
     right.SetEventObject(bar);
     bar->GetEventHandler()->ProcessEvent(right);
@@ -447,14 +448,14 @@ TEST_F(BarsGui, AcceleratorsAndEnglishRibbonLabels) {
   EXPECT_EQ(std::count_if(entries.begin(), entries.end(), IsPlainKey), 8);
   EXPECT_TRUE(LoadAccelerators(false).IsOk());
   EXPECT_TRUE(LoadAccelerators(true).IsOk());
-  frame_->LocalizeRibbon();
-  wxRibbonButtonBar* bar = FindRibbonButtonBar(frame_->GetRibbonBar(), 33039);
+  frame_->Bars().LocalizeRibbon();
+  wxRibbonButtonBar* bar = FindRibbonButtonBar(frame_->Bars().GetRibbonBar(), 33039);
   ASSERT_NE(bar, nullptr);
   EXPECT_NE(bar->GetItemById(WxCommandId(33039)), nullptr);
-  EXPECT_EQ(frame_->GetLocalizedRibbonLabel(33039).utf8_string(), "Save joint system");
-  EXPECT_EQ(frame_->GetLocalizedRibbonLabel(33053).utf8_string(), "Print joint system");
-  EXPECT_EQ(frame_->GetLocalizedRibbonLabel(33037).utf8_string(), "New joint system");
-  EXPECT_EQ(frame_->GetRibbonBar()->GetPage(1)->GetLabel().utf8_string(), "Input");
+  EXPECT_EQ(frame_->Bars().GetLocalizedRibbonLabel(33039).utf8_string(), "Save joint system");
+  EXPECT_EQ(frame_->Bars().GetLocalizedRibbonLabel(33053).utf8_string(), "Print joint system");
+  EXPECT_EQ(frame_->Bars().GetLocalizedRibbonLabel(33037).utf8_string(), "New joint system");
+  EXPECT_EQ(frame_->Bars().GetRibbonBar()->GetPage(1)->GetLabel().utf8_string(), "Input");
   Settle();
   SaveWindowPicture(*frame_, "main-window-ribbon-english.png");
 }
@@ -470,7 +471,7 @@ TEST_F(BarsGui, EnglishClassicBarsComeFromTheEnglishSet) {
   wxMenuItem* save = menus->FindItem(WxCommandId(33039));
   ASSERT_NE(save, nullptr);
   EXPECT_EQ(save->GetHelp().utf8_string(), "Save the active joint system.");
-  wxToolBar* bar = frame_->GetMainToolBar();
+  wxToolBar* bar = frame_->Bars().GetMainToolBar();
   ASSERT_NE(bar, nullptr);
   ASSERT_EQ(bar->GetToolsCount(), 20u);
   EXPECT_EQ(bar->GetToolByPos(8)->GetId(), WxCommandId(57605));
@@ -497,16 +498,16 @@ TEST_F(BarsGui, UpdatesStandsInTheMemberCategory) {
       wxLog::SetActiveTarget(previousLog_);  // Open takes it again
     }
     Open(true, language);
-    frame_->LocalizeRibbon();
-    wxRibbonBar* ribbon = frame_->GetRibbonBar();
+    frame_->Bars().LocalizeRibbon();
+    wxRibbonBar* ribbon = frame_->Bars().GetRibbonBar();
     ASSERT_NE(ribbon, nullptr);
     EXPECT_EQ(RibbonPageOfCommand(*ribbon, WxCommandId(cmd::kUpdates)), 0);
     EXPECT_NE(FindRibbonButtonBar(ribbon, cmd::kUpdates), nullptr);
     EXPECT_EQ(InterfaceStrings().GetRibbonLabel(cmd::kUpdates).value_or(""), "Updates");
     if (language == kLanguageEnglish) {
-      EXPECT_EQ(frame_->GetLocalizedRibbonLabel(cmd::kUpdates).utf8_string(), "Updates");
+      EXPECT_EQ(frame_->Bars().GetLocalizedRibbonLabel(cmd::kUpdates).utf8_string(), "Updates");
     }
-    frame_->ShowRibbonCategory(1);
+    frame_->Bars().ShowRibbonCategory(1);
     Settle();
     SaveWindowPicture(*frame_, language == kLanguageEnglish ? "ribbon-member-en.png" : "ribbon-member-de.png");
   }
@@ -532,22 +533,22 @@ TEST_F(BarsGui, DialogBarShowsTheDesignCodesTitle) {
       {4, "DIN EN 1992-1-1 + NA (Deutschland)", 0},
       {7, "EN 1992-1-1 / DIN EN 1992-1-1 + NA (Deutschland)", 0},
   };
-  auto* title = dynamic_cast<wxStaticText*>(frame_->GetDialogBar()->FindWindow(1016));
-  auto* box = dynamic_cast<wxChoice*>(frame_->GetDialogBar()->FindWindow(1018));
+  auto* title = dynamic_cast<wxStaticText*>(frame_->Bars().GetDialogBar()->FindWindow(1016));
+  auto* box = dynamic_cast<wxChoice*>(frame_->Bars().GetDialogBar()->FindWindow(1018));
   ASSERT_NE(title, nullptr);
   ASSERT_NE(box, nullptr);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
     theApp().Settings.DesignCode = c.code;
-    frame_->RefreshDialogBar();
+    frame_->Systems().RefreshDialogBar();
     EXPECT_EQ(title->GetLabel().utf8_string(), c.title);
     ASSERT_EQ(box->GetCount(), 2u);
     EXPECT_EQ(box->GetSelection(), c.row);
   }
   theApp().Settings.DesignCode = 0;
-  frame_->RefreshDialogBar();
+  frame_->Systems().RefreshDialogBar();
   Settle();
-  SaveWindowPicture(*frame_->GetDialogBar(), "dialog-bar-code-title.png");
+  SaveWindowPicture(*frame_->Bars().GetDialogBar(), "dialog-bar-code-title.png");
 }
 
 // A window narrower than the dialog bar's controls: the bar keeps every control at its full
@@ -557,8 +558,8 @@ TEST_F(BarsGui, TheDialogBarScrollsWhenNarrowerThanItsControls) {
   Open(false);
   theApp().Texts[37].SetText("DIN EN 1992-1-1 + NA (Deutschland)", kLanguageGerman);
   theApp().Texts[41].SetText("EN 1992-1-1", kLanguageGerman);
-  frame_->RefreshDialogBar();
-  auto* bar = dynamic_cast<wxScrolledWindow*>(frame_->GetDialogBar());
+  frame_->Systems().RefreshDialogBar();
+  auto* bar = dynamic_cast<wxScrolledWindow*>(frame_->Bars().GetDialogBar());
   ASSERT_NE(bar, nullptr);
   wxChoice* systems = SystemCombo();
   ASSERT_NE(systems, nullptr);
@@ -595,12 +596,12 @@ TEST_F(BarsGui, AChangedInterfaceModeAsksForTheRestart) {
   };
   MessageRecorder sink;
   // No: nothing starts.
-  EXPECT_FALSE(frame_->AskRestart());
+  EXPECT_FALSE(frame_->Bars().AskRestart());
   EXPECT_EQ(sink.questions, std::vector<std::string>{"Jetzt neu starten?"});
   EXPECT_TRUE(started.empty());
   // Yes: the program is started again with the switch of the interface language.
   sink.answer = true;
-  EXPECT_FALSE(frame_->AskRestart());
+  EXPECT_FALSE(frame_->Bars().AskRestart());
   ASSERT_EQ(started.size(), 1u);
   EXPECT_EQ(started[0].back(), "-de");
 }
@@ -608,7 +609,7 @@ TEST_F(BarsGui, AChangedInterfaceModeAsksForTheRestart) {
 TEST_F(BarsGui, InputPagesFollowTheSystemWithTheDialogBarHidden) {
   Open(false);
   SendCommand(*frame_, 32804);
-  ASSERT_FALSE(frame_->IsDialogBarVisible());
+  ASSERT_FALSE(frame_->Bars().IsDialogBarVisible());
   SendCommand(*frame_, 32817);  // corbel: the corbel page, no shear page
   EXPECT_EQ(frame_->Sheets().GetSheetPages(), (InputPages{true, false}));
   SendCommand(*frame_, 32813);  // case c: the system page and the shear page
@@ -642,7 +643,7 @@ TEST_F(BarsGui, EveryCategoryTabShowsItsWholeName) {
       wxLog::SetActiveTarget(previousLog_);  // Open takes it again
     }
     Open(true, c.language, c.texts);
-    wxRibbonBar* bar = frame_->GetRibbonBar();
+    wxRibbonBar* bar = frame_->Bars().GetRibbonBar();
     ASSERT_NE(bar, nullptr);
     for (const wxSize& size : sizes) {
       SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
@@ -692,7 +693,7 @@ TEST_F(BarsGui, AtEightHundredBySixHundredTheWindowStaysUsable) {
     frame_->ShowInputSheet();
     Settle();
     const int width = frame_->GetClientSize().x;
-    if (wxRibbonBar* bar = frame_->GetRibbonBar()) {
+    if (wxRibbonBar* bar = frame_->Bars().GetRibbonBar()) {
       EXPECT_EQ(bar->GetSize().x, width);
       // The room the tabs need at their full width (wxRibbonBar's own sum).
       wxRibbonArtProvider* art = bar->GetArtProvider();
@@ -712,7 +713,7 @@ TEST_F(BarsGui, AtEightHundredBySixHundredTheWindowStaysUsable) {
       needed += (shown - 1) * art->GetMetric(wxRIBBON_ART_TAB_SEPARATION_SIZE);
       EXPECT_LE(needed, bar->GetSize().x);
     }
-    if (wxWindow* dialogBar = frame_->GetDialogBar(); dialogBar && dialogBar->IsShown()) {
+    if (wxWindow* dialogBar = frame_->Bars().GetDialogBar(); dialogBar && dialogBar->IsShown()) {
       EXPECT_GE(dialogBar->GetSize().x, width - 2);  // within its border
     }
     CPropSheetPane* pane = frame_->Sheets().m_inputSheet.GetPane();

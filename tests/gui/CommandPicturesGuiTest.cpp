@@ -116,7 +116,7 @@ protected:
   // The commands of every button of the bars now made.
   // The toolbars of the main window and of the active document window.
   std::vector<wxToolBar*> Toolbars() const {
-    std::vector<wxToolBar*> toolbars = {frame_->GetMainToolBar(), frame_->GetQuickAccessBar()};
+    std::vector<wxToolBar*> toolbars = {frame_->Bars().GetMainToolBar(), frame_->Bars().GetQuickAccessBar()};
     if (CChildFrame* child = frame_->GetActiveChildFrame()) {
       toolbars.push_back(child->ZoomToolBar);
       toolbars.push_back(child->ReportToolBar);
@@ -126,7 +126,7 @@ protected:
 
   std::vector<int> BarCommands() const {
     std::vector<int> commands;
-    if (wxRibbonBar* ribbon = frame_->GetRibbonBar())
+    if (wxRibbonBar* ribbon = frame_->Bars().GetRibbonBar())
       for (wxRibbonButtonBar* bar : RibbonButtonBars(ribbon))
         for (size_t i = 0; i < bar->GetButtonCount(); ++i) commands.push_back(CommandOfWxId(bar->GetItemId(bar->GetItem(i))));
     for (wxToolBar* bar : Toolbars())
@@ -215,7 +215,7 @@ TEST_F(CommandPicturesGui, EveryButtonHasAPictureAndATooltipInEachLanguage) {
       SCOPED_TRACE(name);
       Open(ribbon, language);
       // Every category, as the engineer reaches them: they are made when first shown.
-      if (wxRibbonBar* bar = frame_->GetRibbonBar())
+      if (wxRibbonBar* bar = frame_->Bars().GetRibbonBar())
         for (size_t page = 0; page < bar->GetPageCount(); ++page) MakeRibbonPage(*bar, page);
       const std::vector<int> commands = BarCommands();
       EXPECT_GE(commands.size(), ribbon ? 50u : 35u);
@@ -228,7 +228,7 @@ TEST_F(CommandPicturesGui, EveryButtonHasAPictureAndATooltipInEachLanguage) {
             EXPECT_FALSE(tool->GetShortHelp().empty()) << CommandOfWxId(tool->GetId());
           }
         }
-      if (wxRibbonBar* bar = frame_->GetRibbonBar()) {
+      if (wxRibbonBar* bar = frame_->Bars().GetRibbonBar()) {
         // Each button shows its tooltip when the mouse is over it: the command's prompt.
         const CommandStrings& strings = InterfaceStrings();
         int hovered = 0;
@@ -278,7 +278,7 @@ TEST_F(CommandPicturesGui, ChoosingFromAGalleryClosesItAndItsButtonShowsTheSyste
   Open(true, kLanguageGerman);
   theApp().LoadLanguageFile();
   ASSERT_FALSE(theApp().GetText(42).empty());
-  wxRibbonBar* ribbon = frame_->GetRibbonBar();
+  wxRibbonBar* ribbon = frame_->Bars().GetRibbonBar();
   ASSERT_NE(ribbon, nullptr);
   for (int index = kSystemCount - 1; index >= 0; --index) {
     const ui::SystemCommand& system = ui::kSystemCommands[index];
@@ -318,7 +318,7 @@ TEST_F(CommandPicturesGui, ChoosingFromAGalleryClosesItAndItsButtonShowsTheSyste
     Settle();
     EXPECT_EQ(frame_->GetDocument()->SelJoint, system.system);
     for (const int gallery : ui::kSystemGalleries)
-      EXPECT_EQ(frame_->GetGalleryPicture(gallery), gallery == system.gallery ? system.command : gallery) << gallery;
+      EXPECT_EQ(frame_->Systems().GetGalleryPicture(gallery), gallery == system.gallery ? system.command : gallery) << gallery;
   }
   Settle();
   SaveWindowPicture(*frame_, "ribbon-gallery-chosen.png");

@@ -92,7 +92,7 @@ protected:
     frame_->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
     frame_->SetSize(1280, 760);
     frame_->Show();
-    if (ribbon) frame_->LocalizeRibbon();
+    if (ribbon) frame_->Bars().LocalizeRibbon();
     ASSERT_TRUE(frame_->NewDocument());
     Settle();
   }
@@ -110,7 +110,7 @@ protected:
     ResetApp();
     wxLog::SetActiveTarget(previousLog_);
   }
-  wxRibbonBar& Ribbon() { return *frame_->GetRibbonBar(); }
+  wxRibbonBar& Ribbon() { return *frame_->Bars().GetRibbonBar(); }
 
   wxWeakRef<CMainFrame> frame_;
   MessageRecorder messages_;

@@ -226,7 +226,8 @@ TEST_F(CommandReachGui, TheRibbonsReportCategoryHoldsTheLanguageAndTheOutputs) {
   ASSERT_NE(print, nullptr);
   int printJointSystem = 0;
   for (size_t i = 0; i < print->GetButtonCount(); ++i)
-    if (frame_->GetLocalizedRibbonLabel(CommandOfWxId(print->GetItemId(print->GetItem(i)))) == "Print joint system")
+    if (frame_->Bars().GetLocalizedRibbonLabel(CommandOfWxId(print->GetItemId(print->GetItem(i)))) ==
+        "Print joint system")
       ++printJointSystem;
   EXPECT_EQ(printJointSystem, 1);
 
@@ -260,7 +261,7 @@ TEST_F(CommandReachGui, PrintJointSystemPreviewsTheReport) {
   for (const bool ribbon : {false, true}) {
     SCOPED_TRACE(ribbon ? "ribbon" : "classic");
     Open(ribbon);
-    if (ribbon) frame_->ShowRibbonCategory(kCategoryFile);
+    if (ribbon) frame_->Bars().ShowRibbonCategory(kCategoryFile);
     ASSERT_TRUE(SendCommand(*frame_, cmd::kFilePrintReport));
     auto reportPreview = [this]() -> wxPreviewFrame* {
       for (wxWindow* top : wxTopLevelWindows)

@@ -226,8 +226,8 @@ Observed Observe(CMainFrame& frame) {
   o.directInput = theApp().View.DirectInput;
   o.look = theApp().Settings.ApplicationLook;
   o.menuBar = frame.GetMenuBar() != nullptr;
-  o.toolBar = frame.IsMainToolBarVisible();
-  o.dialogBar = frame.IsDialogBarVisible();
+  o.toolBar = frame.Bars().IsMainToolBarVisible();
+  o.dialogBar = frame.Bars().IsDialogBarVisible();
   o.statusBar = frame.GetStatusBar() && frame.GetStatusBar()->IsShown();
   o.category = frame.GetActiveCategoryIndex();
   if (CChildFrame* child = frame.GetActiveChildFrame())

@@ -344,11 +344,11 @@ std::vector<std::string> FrameLabels(CMainFrame& frame) {
       CollectMenuLabels(*menus->GetMenu(i), labels);
     }
   }
-  if (wxToolBar* tools = frame.GetMainToolBar())
+  if (wxToolBar* tools = frame.Bars().GetMainToolBar())
     for (std::size_t i = 0; i < tools->GetToolsCount(); ++i)
       labels.push_back(tools->GetToolShortHelp(tools->GetToolByPos(static_cast<int>(i))->GetId()).utf8_string());
-  if (wxWindow* bar = frame.GetDialogBar()) CollectLabels(*bar, labels);
-  if (wxRibbonBar* ribbon = frame.GetRibbonBar()) {
+  if (wxWindow* bar = frame.Bars().GetDialogBar()) CollectLabels(*bar, labels);
+  if (wxRibbonBar* ribbon = frame.Bars().GetRibbonBar()) {
     for (std::size_t i = 0; i < ribbon->GetPageCount(); ++i) {
       wxRibbonPage* page = ribbon->GetPage(static_cast<int>(i));
       labels.push_back(page->GetLabel().utf8_string());
@@ -483,7 +483,7 @@ void ExpectReportShowsThePage(const std::string& report, const PageValues& page,
 
 // A button of the ribbon clicked: it must be on the ribbon.
 void RibbonClick(CMainFrame& frame, int command) {
-  wxRibbonBar* ribbon = frame.GetRibbonBar();
+  wxRibbonBar* ribbon = frame.Bars().GetRibbonBar();
   ASSERT_NE(ribbon, nullptr);
   ASSERT_NE(FindRibbonButtonBar(ribbon, command), nullptr) << command;
   wxRibbonButtonBarEvent click(wxEVT_RIBBONBUTTONBAR_CLICKED, WxCommandId(command));
@@ -553,10 +553,10 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   Settle();
   CMONTAKDoc* doc = frame->GetActiveDoc();
   ASSERT_NE(doc, nullptr);
-  ASSERT_NE(frame->GetDialogBar(), nullptr);
+  ASSERT_NE(frame->Bars().GetDialogBar(), nullptr);
   // English menus, toolbar and dialog bar: no German word among them.
   EXPECT_EQ(ForeignLabels(FrameLabels(*frame), kLanguageEnglish), std::vector<std::string>{});
-  auto* systems = dynamic_cast<wxChoice*>(frame->GetDialogBar()->FindWindow(1015));
+  auto* systems = dynamic_cast<wxChoice*>(frame->Bars().GetDialogBar()->FindWindow(1015));
   ASSERT_NE(systems, nullptr);
   std::vector<std::string> picked;
   for (std::size_t at = 0; const JointSystemCode system : JointSystemCodes()) {  // the list's entries in row order
@@ -902,7 +902,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   EXPECT_EQ(ribbonStart.asked, 0);
   EXPECT_EQ(theApp().GuiLanguage, kLanguageEnglish);
   EXPECT_TRUE(theApp().Settings.RibbonMode);
-  ASSERT_NE(ribbonFrame->GetRibbonBar(), nullptr);
+  ASSERT_NE(ribbonFrame->Bars().GetRibbonBar(), nullptr);
   EXPECT_EQ(ribbonFrame->GetMenuBar(), nullptr);
   ribbonFrame->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
   ribbonFrame->AskPath = [&saved](bool) { return saved; };
@@ -910,12 +910,12 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   ribbonFrame->Reports().StartBrowser = [](const std::string&, const std::string&) { return true; };
   // Every ribbon button has its English title; pages and panels show no German word. The
   // categories are made when first shown: every one is made here first.
-  wxRibbonBar* ribbon = ribbonFrame->GetRibbonBar();
+  wxRibbonBar* ribbon = ribbonFrame->Bars().GetRibbonBar();
   for (std::size_t page = 0; page < ribbon->GetPageCount(); ++page) MakeRibbonPage(*ribbon, page);
   for (wxRibbonButtonBar* bar : RibbonButtonBars(ribbon))
     for (std::size_t i = 0; i < bar->GetButtonCount(); ++i) {
       const int command = CommandOfWxId(bar->GetItemId(bar->GetItem(i)));
-      EXPECT_FALSE(ribbonFrame->GetLocalizedRibbonLabel(command).empty()) << command << " " << InterfaceStrings().GetRibbonLabel(command).value_or("(none)");
+      EXPECT_FALSE(ribbonFrame->Bars().GetLocalizedRibbonLabel(command).empty()) << command << " " << InterfaceStrings().GetRibbonLabel(command).value_or("(none)");
     }
   EXPECT_EQ(ForeignLabels(FrameLabels(*ribbonFrame), kLanguageEnglish), std::vector<std::string>{});
   RibbonClick(*ribbonFrame, cmd::kFileOpen2);
@@ -991,7 +991,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   EXPECT_EQ(restart.asked, 0);
   EXPECT_EQ(theApp().GuiLanguage, kLanguageGerman);
   EXPECT_FALSE(theApp().Settings.RibbonMode);
-  EXPECT_EQ(german->GetRibbonBar(), nullptr);
+  EXPECT_EQ(german->Bars().GetRibbonBar(), nullptr);
   EXPECT_NE(german->GetMenuBar(), nullptr);
   german->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
   german->AskPath = [&saved](bool) { return saved; };

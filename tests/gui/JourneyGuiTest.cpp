@@ -70,8 +70,8 @@ TEST(Journey, StartNewSevenSystemsZoomPreviewPdfAndCloseWithSave) {
   Settle();
   CMONTAKDoc* doc = frame->GetActiveDoc();
   ASSERT_NE(doc, nullptr);
-  ASSERT_NE(frame->GetDialogBar(), nullptr);
-  auto* combo = dynamic_cast<wxChoice*>(frame->GetDialogBar()->FindWindow(1015));
+  ASSERT_NE(frame->Bars().GetDialogBar(), nullptr);
+  auto* combo = dynamic_cast<wxChoice*>(frame->Bars().GetDialogBar()->FindWindow(1015));
   ASSERT_NE(combo, nullptr);
   int entry = 0;  // the list's entries in row order
   for (const JointSystemCode system : JointSystemCodes()) {

@@ -213,22 +213,22 @@ TEST_F(MainFrameGui, SevenStatusPanes) {
     EXPECT_EQ(bar->GetStatusText(pane), " ");
   }
   // Without a document: no position, the times pane one blank.
-  frame_->ShowCursorPosition(Pt(1.0, 2.0, 3.0));
-  frame_->ShowTimes();
+  frame_->Status().ShowCursorPosition(Pt(1.0, 2.0, 3.0));
+  frame_->Status().ShowTimes();
   EXPECT_EQ(bar->GetStatusText(1), " ");
   EXPECT_EQ(bar->GetStatusText(6), " ");
   NewDocument();
-  frame_->ShowCursorPosition(Pt(1.23456, -2.0, 0.0005));
+  frame_->Status().ShowCursorPosition(Pt(1.23456, -2.0, 0.0005));
   EXPECT_EQ(bar->GetStatusText(1), "x = 1.235");
   EXPECT_EQ(bar->GetStatusText(2), "y = -2.000");
   EXPECT_EQ(bar->GetStatusText(3), "z = 0.001m");  // 0.0005 is stored just above the tie
   EXPECT_TRUE(bar->GetStatusText(4).StartsWith("1 / "));
-  frame_->MeasuredDistance = 2.5;
-  frame_->ShowDistance();
+  frame_->Status().MeasuredDistance = 2.5;
+  frame_->Status().ShowDistance();
   EXPECT_EQ(bar->GetStatusText(5), "2.500");
   theApp().LastDesignTime = 0.0125;
   theApp().LastDrawTime = 0.5;
-  frame_->ShowTimes();
+  frame_->Status().ShowTimes();
   // FormatNumber with three decimals, each keeping its leading blank, English ".".
   EXPECT_EQ(bar->GetStatusText(6), " 0.013  0.500");
 }
@@ -242,25 +242,25 @@ TEST_F(MainFrameGui, StatusPanesSpeakTheInterfaceAndGoWithTheDrawing) {
   wxStatusBar* bar = frame_->GetStatusBar();
   ASSERT_NE(bar, nullptr);
   NewDocument();
-  frame_->ShowCursorPosition(Pt(1.23456, -2.0, 0.25));
-  frame_->MeasuredDistance = 2.5;
-  frame_->ShowDistance();
+  frame_->Status().ShowCursorPosition(Pt(1.23456, -2.0, 0.25));
+  frame_->Status().MeasuredDistance = 2.5;
+  frame_->Status().ShowDistance();
   theApp().LastDesignTime = 0.0125;
   theApp().LastDrawTime = 0.5;
-  frame_->ShowTimes();
-  EXPECT_EQ(bar->GetStatusText(CMainFrame::kPaneX), "x = 1,235");
-  EXPECT_EQ(bar->GetStatusText(CMainFrame::kPaneY), "y = -2,000");
-  EXPECT_EQ(bar->GetStatusText(CMainFrame::kPaneZ), "z = 0,250m");
-  const wxString scale = bar->GetStatusText(CMainFrame::kPaneScale);
+  frame_->Status().ShowTimes();
+  EXPECT_EQ(bar->GetStatusText(StatusPanes::kPaneX), "x = 1,235");
+  EXPECT_EQ(bar->GetStatusText(StatusPanes::kPaneY), "y = -2,000");
+  EXPECT_EQ(bar->GetStatusText(StatusPanes::kPaneZ), "z = 0,250m");
+  const wxString scale = bar->GetStatusText(StatusPanes::kPaneScale);
   EXPECT_TRUE(scale.StartsWith("1 / ")) << scale;
   EXPECT_EQ(scale.Find('.'), wxNOT_FOUND) << scale;
   EXPECT_NE(scale.Find(','), wxNOT_FOUND) << scale;
-  EXPECT_EQ(bar->GetStatusText(CMainFrame::kPaneDistance), "2,500");
-  EXPECT_EQ(bar->GetStatusText(CMainFrame::kPaneTimes), " 0,013  0,500");
+  EXPECT_EQ(bar->GetStatusText(StatusPanes::kPaneDistance), "2,500");
+  EXPECT_EQ(bar->GetStatusText(StatusPanes::kPaneTimes), " 0,013  0,500");
 
   ASSERT_TRUE(frame_->CloseDocument());
   Settle();
-  for (int pane = CMainFrame::kPaneX; pane < CMainFrame::kPaneCount; ++pane) {
+  for (int pane = StatusPanes::kPaneX; pane < StatusPanes::kPaneCount; ++pane) {
     SCOPED_TRACE(pane);
     EXPECT_EQ(bar->GetStatusText(pane), " ");
   }
@@ -577,7 +577,7 @@ TEST_F(MainFrameGui, EditAndDeleteActOnTheFirstSelectedText) {
 // one at once, and the program restarts.
 TEST_F(MainFrameGui, AFailedRibbonStoresTheClassicInterfaceAndRestarts) {
   theApp().Settings.RibbonMode = true;
-  frame_->FallBackToClassicInterface("no ribbon373");
+  frame_->Bars().FallBackToClassicInterface("no ribbon373");
   EXPECT_FALSE(theApp().Settings.RibbonMode);
   ASSERT_EQ(sink_.warnings.size(), 1u);
   EXPECT_EQ(sink_.warnings[0],
@@ -803,7 +803,7 @@ TEST_F(MainFrameGui, TheDrawingWindowForwardsTheWheelAndHostsTheView) {
   window->GetEventHandler()->ProcessEvent(wheel);
   ASSERT_NE(view.GetCurrentZoom(), nullptr);
   EXPECT_GT(view.GetCurrentZoom()->Factor, before);
-  EXPECT_TRUE(frame_->GetStatusBar()->GetStatusText(CMainFrame::kPaneScale).StartsWith("1 / "));
+  EXPECT_TRUE(frame_->GetStatusBar()->GetStatusText(StatusPanes::kPaneScale).StartsWith("1 / "));
   // The view's commands reach the active window's view through the frame.
   const int entries = view.GetZoomList().GetCount();
   SendCommand(*frame_, CMONTAKView::kZoomAll);
@@ -823,7 +823,7 @@ TEST_F(MainFrameGui, TheDrawingWindowForwardsTheWheelAndHostsTheView) {
   EXPECT_TRUE(host->IsPrinting());
   host->SetPrinting(false);
   host->ShowDistance(1.25);
-  EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(CMainFrame::kPaneDistance), "1.250");
+  EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(StatusPanes::kPaneDistance), "1.250");
   host->ShowZoomFrame(DeviceRect{10, 10, 60, 40}, false);
   ASSERT_TRUE(window->GetZoomFrame().has_value());
   EXPECT_EQ(window->GetZoomFrame()->right, 60);
@@ -1055,7 +1055,7 @@ TEST_F(MainFrameGui, ARightClickOnAUserTextOpensItsMenuForThatText) {
   const DeviceRect box = region->BoundingBox();
   const wxPoint inside((box.left + box.right) / 2, (box.top + box.bottom) / 2);
   std::vector<int> menus;
-  frame_->PopupContextMenu = [&menus](wxMenu&, int menuId, const wxPoint&) { menus.push_back(menuId); };
+  frame_->Bars().PopupContextMenu = [&menus](wxMenu&, int menuId, const wxPoint&) { menus.push_back(menuId); };
   wxMouseEvent click(wxEVT_RIGHT_DOWN);
   click.SetEventObject(window);
   click.SetPosition(inside);

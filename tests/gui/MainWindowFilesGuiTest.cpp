@@ -145,12 +145,12 @@ TEST_F(MainWindowFiles, RecentFilesFillTheClassicMenusAndAreKeptBetweenRuns) {
   ASSERT_TRUE(frame_->CloseDocument());
   Settle();
   std::vector<std::string> contextLabels;
-  frame_->PopupContextMenu = [&contextLabels](wxMenu& menu, int, const wxPoint&) {
+  frame_->Bars().PopupContextMenu = [&contextLabels](wxMenu& menu, int, const wxPoint&) {
     for (wxMenuItem* item : menu.GetMenuItems())
       if (CommandOfWxId(item->GetId()) >= kRecent && CommandOfWxId(item->GetId()) < kRecent + 8)
         contextLabels.push_back(item->GetItemLabel().utf8_string());
   };
-  frame_->ShowContextMenu(316, wxPoint(10, 10));
+  frame_->Bars().ShowContextMenu(316, wxPoint(10, 10));
   EXPECT_EQ(contextLabels, (std::vector<std::string>{RecentFileMenuLabel(0, first), RecentFileMenuLabel(1, second)}));
   End();
 

@@ -196,17 +196,17 @@ TEST(PaneLayoutGui, LeavingTheReportClosesItsFormatPaneAndTheInputShowsItsValues
   wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(1600, 1000));
   ASSERT_TRUE(frame);
   frame->Reports().ReportFolder = [folder] { return folder; };
-  frame->ShowRibbonCategory(kCategoryInput);
+  frame->Bars().ShowRibbonCategory(kCategoryInput);
   Settle();
   ASSERT_TRUE(frame->Sheets().m_inputSheet.IsPaneShown());
-  frame->ShowRibbonCategory(kCategoryReport);
+  frame->Bars().ShowRibbonCategory(kCategoryReport);
   Settle();
   ASSERT_TRUE(SendCommand(*frame, cmd::kSettingsReport));
   Settle();
   ASSERT_TRUE(frame->Sheets().m_reportFormatSheet.IsPaneShown());
   for (const int category : {kCategoryInput, kCategorySettings}) {
     SCOPED_TRACE(category);
-    frame->ShowRibbonCategory(category);
+    frame->Bars().ShowRibbonCategory(category);
     Settle();
     EXPECT_FALSE(frame->Sheets().m_reportFormatSheet.IsPaneShown());
     EXPECT_FALSE(PaneShown(*frame, frame->Sheets().m_reportFormatSheet.GetPane()));
@@ -237,7 +237,7 @@ TEST(PaneLayoutGui, AfterTheTextPageTheInputShowsItsValues) {
     ASSERT_TRUE(frame->NewDocument());
     Settle();
     auto showInput = [&] {
-      if (ribbon) frame->ShowRibbonCategory(kCategoryInput);
+      if (ribbon) frame->Bars().ShowRibbonCategory(kCategoryInput);
       else ASSERT_TRUE(SendCommand(*frame, cmd::kSystem));
       Settle();
     };
@@ -247,7 +247,7 @@ TEST(PaneLayoutGui, AfterTheTextPageTheInputShowsItsValues) {
     Settle();
     ASSERT_TRUE(frame->Sheets().IsTextPageVisible());
     EXPECT_FALSE(frame->Sheets().m_inputSheet.IsPaneShown());
-    if (ribbon) frame->ShowRibbonCategory(kCategoryReport);
+    if (ribbon) frame->Bars().ShowRibbonCategory(kCategoryReport);
     else ASSERT_TRUE(SendCommand(*frame, cmd::kReportAdd));
     Settle();
     showInput();
@@ -280,7 +280,7 @@ TEST(PaneLayoutGui, OnASmallScreenTheInputPaneShowsItsUnits) {
     wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(800, 600));
     ASSERT_TRUE(frame);
     if (language == kLanguageGerman) UseLanguage(kLanguageGerman);
-    frame->ShowRibbonCategory(kCategoryInput);
+    frame->Bars().ShowRibbonCategory(kCategoryInput);
     Settle();
     wxWindow* sheet = frame->Sheets().m_inputSheet.GetWindow();
     CPropSheetPane* pane = frame->Sheets().m_inputSheet.GetPane();
@@ -341,7 +341,7 @@ TEST(PaneLayoutGui, TheInputSheetIsGivenOneWidth) {
 TEST(PaneLayoutGui, ResultListHeadingsCarryUnitsAndSixRowsShow) {
   wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(1600, 1000));
   ASSERT_TRUE(frame);
-  frame->ShowRibbonCategory(kCategoryInput);
+  frame->Bars().ShowRibbonCategory(kCategoryInput);
   Settle();
   wxWindow* sheet = frame->Sheets().m_inputSheet.GetWindow();
   ASSERT_NE(sheet, nullptr);
@@ -382,7 +382,7 @@ TEST(PaneLayoutGui, SettingsPanesShowTheirDialogsWhole) {
     wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(1600, 1000));
     ASSERT_TRUE(frame);
     if (language == kLanguageGerman) UseLanguage(kLanguageGerman);
-    frame->ShowRibbonCategory(kCategorySettings);
+    frame->Bars().ShowRibbonCategory(kCategorySettings);
     Settle();
     ASSERT_TRUE(SendCommand(*frame, cmd::kSettingsAnalysis));
     Settle();
@@ -579,16 +579,16 @@ TEST(PaneLayoutGui, TheStepsOfASessionLeaveTheConsoleQuiet) {
   ASSERT_TRUE(frame);
   frame->Reports().ReportFolder = [folder] { return folder.string(); };
   frame->DxfDialog = [folder](const std::string&) { return (folder / "drawing.dxf").string(); };
-  frame->ShowRibbonCategory(kCategoryInput);
+  frame->Bars().ShowRibbonCategory(kCategoryInput);
   Settle();
-  frame->ShowRibbonCategory(kCategoryReport);
+  frame->Bars().ShowRibbonCategory(kCategoryReport);
   Settle();
   ASSERT_TRUE(SendCommand(*frame, cmd::kSettingsReport));
   Settle();
   ASSERT_NE(frame->Sheets().m_reportFormatSheet.GetPane(), nullptr);
   frame->Sheets().m_reportFormatSheet.GetPane()->OnPressCloseButton();
   Settle();
-  frame->ShowRibbonCategory(kCategoryInput);
+  frame->Bars().ShowRibbonCategory(kCategoryInput);
   Settle();
   SendCommand(*frame, cmd::kEditCopy);
   Settle();
@@ -619,7 +619,7 @@ TEST(PaneLayoutGui, TheWidthGivenWithTheSashStays) {
   wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(1600, 1000));
   ASSERT_TRUE(frame);
   frame->Reports().ReportFolder = [folder] { return folder.string(); };
-  frame->ShowRibbonCategory(kCategoryInput);
+  frame->Bars().ShowRibbonCategory(kCategoryInput);
   Settle();
   CPropSheetPane* pane = frame->Sheets().m_inputSheet.GetPane();
   ASSERT_NE(pane, nullptr);
@@ -640,9 +640,9 @@ TEST(PaneLayoutGui, TheWidthGivenWithTheSashStays) {
   Settle();
   const int given = frame->Sheets().m_inputSheet.GetPane()->GetSize().x;
   ASSERT_GT(given, before + 40);
-  frame->ShowRibbonCategory(kCategoryReport);
+  frame->Bars().ShowRibbonCategory(kCategoryReport);
   Settle();
-  frame->ShowRibbonCategory(kCategoryInput);
+  frame->Bars().ShowRibbonCategory(kCategoryInput);
   Settle();
   ASSERT_NE(frame->Sheets().m_inputSheet.GetPane(), nullptr);
   EXPECT_EQ(frame->Sheets().m_inputSheet.GetPane()->GetSize().x, given);
@@ -731,12 +731,12 @@ TEST(PaneLayoutGui, WithALargerFontEveryInputPageShowsItsControls) {
       frame->Show();
       Settle();
       ASSERT_TRUE(frame->NewDocument());
-      frame->ShowRibbonCategory(kCategoryInput);
+      frame->Bars().ShowRibbonCategory(kCategoryInput);
       Settle();
       PropSheet& sheet = frame->Sheets().m_inputSheet;
       for (const JointSystem& system : kJointSystems) {
         SCOPED_TRACE(system.key.text);
-        frame->SelectJointSystem(system.code, false);
+        frame->Systems().SelectJointSystem(system.code, false);
         for (int index = 0; index < sheet.GetPageCount(); ++index) {
           SCOPED_TRACE(testing::Message() << "page " << index);
           ASSERT_TRUE(sheet.SetActivePage(index));
@@ -794,10 +794,10 @@ TEST(PaneLayoutGui, TheStatusBarShowsItsNumbersWhole) {
         Settle();
         theApp().LastDesignTime = 12.345;
         theApp().LastDrawTime = 23.456;
-        frame->MeasuredDistance = 1234.567;
-        frame->ShowCursorPosition(Pt(-1234.567, -1234.567, -1234.567));
-        frame->ShowTimes();
-        frame->ShowDistance();
+        frame->Status().MeasuredDistance = 1234.567;
+        frame->Status().ShowCursorPosition(Pt(-1234.567, -1234.567, -1234.567));
+        frame->Status().ShowTimes();
+        frame->Status().ShowDistance();
         Settle();
         wxStatusBar* bar = frame->GetStatusBar();
         ASSERT_NE(bar, nullptr);
@@ -809,9 +809,9 @@ TEST(PaneLayoutGui, TheStatusBarShowsItsNumbersWhole) {
           ASSERT_TRUE(bar->GetFieldRect(pane, field));
           if (field.width > 0) lastShown = pane;
         }
-        EXPECT_GE(lastShown, CMainFrame::kPaneZ);
+        EXPECT_GE(lastShown, StatusPanes::kPaneZ);
         if (size.x > 1000) {
-          EXPECT_EQ(lastShown, CMainFrame::kPaneTimes);
+          EXPECT_EQ(lastShown, StatusPanes::kPaneTimes);
         }
         for (int pane = 1; pane <= lastShown; ++pane) {
           wxRect field;
@@ -827,7 +827,7 @@ TEST(PaneLayoutGui, TheStatusBarShowsItsNumbersWhole) {
             EXPECT_LE(textRight, gripLeft);
           }
         }
-        EXPECT_NE(bar->GetStatusText(CMainFrame::kPaneX).Find("1234"), wxNOT_FOUND);
+        EXPECT_NE(bar->GetStatusText(StatusPanes::kPaneX).Find("1234"), wxNOT_FOUND);
         if (size.x == 800)
           SaveWindowPicture(*frame, std::string("status-bar-800") + (*fontName ? "-large-font-" : "-") +
                                         std::to_string(language) + ".png");
@@ -860,7 +860,7 @@ TEST(PaneLayoutGui, TheDialogBarShowsItsTextsAndLogoWhole) {
       Settle();
       ASSERT_TRUE(frame->NewDocument());
       Settle();
-      auto* bar = dynamic_cast<wxScrolledWindow*>(frame->GetDialogBar());
+      auto* bar = dynamic_cast<wxScrolledWindow*>(frame->Bars().GetDialogBar());
       ASSERT_NE(bar, nullptr);
       std::function<void(wxWindow&)> visit = [&](wxWindow& parent) {
         for (wxWindow* child : parent.GetChildren()) {

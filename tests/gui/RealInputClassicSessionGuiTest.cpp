@@ -27,7 +27,7 @@ protected:
   ClassicSessionRealInputGui() : ClassicFrameRealInput(760) {}
   // A left click on a control of the dialog bar, as the mouse gives it.
   void ClickDialogBarButton(int id) {
-    wxWindow* button = frame_->GetDialogBar()->FindWindow(WxCommandId(id));
+    wxWindow* button = frame_->Bars().GetDialogBar()->FindWindow(WxCommandId(id));
     ASSERT_NE(button, nullptr) << id;
     ClickAt(button->ClientToScreen(wxPoint(button->GetSize().x / 2, button->GetSize().y / 2)));
   }
@@ -98,10 +98,10 @@ TEST_F(ClassicSessionRealInputGui, TheWheelOverTheSystemBoxScrollsTheBarAndKeeps
     ++entry;
   }
   ASSERT_GT(corbel, 0);
-  frame_->SelectJointSystem(corbelSystem, false);
+  frame_->Systems().SelectJointSystem(corbelSystem, false);
   doc.SetModifiedFlag(false);
   frame_->SetSize(520, 600);
-  auto* bar = dynamic_cast<wxScrolledWindow*>(frame_->GetDialogBar());
+  auto* bar = dynamic_cast<wxScrolledWindow*>(frame_->Bars().GetDialogBar());
   auto* box = dynamic_cast<wxChoice*>(bar ? bar->FindWindow(1015) : nullptr);
   ASSERT_NE(box, nullptr);
   // Scrolled to its end, where the box shows whole (the window's new size lays the bar out

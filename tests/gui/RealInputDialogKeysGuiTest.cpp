@@ -71,7 +71,7 @@ protected:
     frame_->AskPath = [this](bool save) { return asked_.push_back(save), std::string(); };
     frame_->SetSize(1280, 1000);
     frame_->Show();
-    if (ribbon) frame_->LocalizeRibbon();
+    if (ribbon) frame_->Bars().LocalizeRibbon();
     ASSERT_TRUE(frame_->NewDocument());
     Settle();
     ASSERT_TRUE(Activate());
@@ -155,7 +155,7 @@ TEST_F(DialogKeysRealInputGui, TheFramesKeysActAfterEveryDialog) {
 
     {
       SCOPED_TRACE("Text: a text typed, Apply, Close");
-      if (ribbon) frame_->ShowRibbonCategory(kCategoryInput);
+      if (ribbon) frame_->Bars().ShowRibbonCategory(kCategoryInput);
       Settle();
       ASSERT_TRUE(SendCommand(*frame_, cmd::kText));
       ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsTextPageVisible(); }, 30));
@@ -184,7 +184,7 @@ TEST_F(DialogKeysRealInputGui, TheFramesKeysActAfterEveryDialog) {
                              Step{"Analysis settings", cmd::kSettingsAnalysis},
                              Step{"File settings", cmd::kSettingsFiles}}) {
       SCOPED_TRACE(step.name);
-      if (ribbon) frame_->ShowRibbonCategory(kCategorySettings);
+      if (ribbon) frame_->Bars().ShowRibbonCategory(kCategorySettings);
       Settle();
       RunAndPress(step.command, wxID_OK);
       Settle();
@@ -226,7 +226,7 @@ TEST_F(DialogKeysRealInputGui, TheFramesKeysActAfterEveryDialog) {
       SCOPED_TRACE(sheet == &frame_->Sheets().m_inputSheet ? "input pane's close box" : "report format pane's close box");
       if (sheet == &frame_->Sheets().m_inputSheet) {
         if (ribbon)
-          frame_->ShowRibbonCategory(kCategoryInput);
+          frame_->Bars().ShowRibbonCategory(kCategoryInput);
         else
           ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemDialogBar));
       } else {
@@ -265,8 +265,8 @@ TEST_F(DialogKeysRealInputGui, TheCloseBoxOnAClassicReportTabAsksAndEnds) {
   ASSERT_TRUE(child && child->IsReportMode());
   ASSERT_TRUE(child->GetReportView() && child->GetReportView()->WaitForLoad());
   EXPECT_EQ(frame_->GetMenuBar(), nullptr);
-  EXPECT_FALSE(frame_->IsMainToolBarVisible());
-  EXPECT_FALSE(frame_->IsDialogBarVisible());
+  EXPECT_FALSE(frame_->Bars().IsMainToolBarVisible());
+  EXPECT_FALSE(frame_->Bars().IsDialogBarVisible());
   SaveWindowPicture(*frame_, "classic_report_tab.png");
   ASSERT_TRUE(Activate());
   XdoTool("key alt+F4");

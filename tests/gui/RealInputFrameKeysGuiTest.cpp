@@ -62,13 +62,13 @@ TEST_F(FrameKeysRealInputGui, TheFramesKeysActRightAfterThePageButtons) {
     frame_->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
     frame_->SetSize(1280, 1000);
     frame_->Show();
-    if (ribbon) frame_->LocalizeRibbon();
+    if (ribbon) frame_->Bars().LocalizeRibbon();
     ASSERT_TRUE(frame_->NewDocument());
     Settle();
     ASSERT_TRUE(Activate());
     ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemC));
     if (ribbon) {
-      frame_->ShowRibbonCategory(kCategoryInput);
+      frame_->Bars().ShowRibbonCategory(kCategoryInput);
     } else {
       ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemDialogBar));
     }
@@ -127,8 +127,8 @@ wxPoint OnScreen(GtkWidget* widget, int x, int y) {
 TEST_F(FrameKeysRealInputGui, TheBarsMenuComesUpAnywhereOnABar) {
   if (RanInAProcessOfItsOwn()) return;
   std::vector<int> opened;
-  frame_->PopupContextMenu = [&opened](wxMenu&, int id, const wxPoint&) { opened.push_back(id); };
-  wxToolBar* toolBar = frame_->GetMainToolBar();
+  frame_->Bars().PopupContextMenu = [&opened](wxMenu&, int id, const wxPoint&) { opened.push_back(id); };
+  wxToolBar* toolBar = frame_->Bars().GetMainToolBar();
   ASSERT_NE(toolBar, nullptr);
   auto* box = static_cast<GtkWidget*>(toolBar->GetHandle());
   GtkWidget* bar = GTK_IS_BIN(box) ? gtk_bin_get_child(GTK_BIN(box)) : nullptr;
@@ -186,7 +186,7 @@ TEST_F(FrameKeysRealInputGui, TheBarsMenuComesUpAnywhereOnABar) {
 TEST_F(FrameKeysRealInputGui, TheDialogBarOfANarrowWindowHasAScrollBar) {
   if (RanInAProcessOfItsOwn()) return;
   frame_->SetSize(700, 760);
-  auto* bar = dynamic_cast<wxScrolledWindow*>(frame_->GetDialogBar());
+  auto* bar = dynamic_cast<wxScrolledWindow*>(frame_->Bars().GetDialogBar());
   ASSERT_NE(bar, nullptr);
   wxWindow* controls = bar->GetChildren().GetFirst()->GetData();
   // Laid out at the new width: the controls wider than the bar.

@@ -75,7 +75,7 @@ protected:
     frame_->SetSize(1280, 700);
     frame_->Show();
     if (!frame_->NewDocument()) return nullptr;
-    frame_->SelectJointSystem(system, false);
+    frame_->Systems().SelectJointSystem(system, false);
     frame_->ShowInputSheet();
     frame_->Raise();
     if (!WaitFor([this] { return frame_->IsActive(); }, 30)) return nullptr;
@@ -311,10 +311,10 @@ TEST_F(RealInputGui, ARightClickOnAToolbarOpensTheContextMenuThere) {
   if (RanInAProcessOfItsOwn()) return;
   ASSERT_NE(Open('.', kWWA), nullptr);
   std::vector<std::pair<int, wxPoint>> shown;
-  frame_->PopupContextMenu = [&shown](wxMenu&, int menuId, const wxPoint& clientPoint) {
+  frame_->Bars().PopupContextMenu = [&shown](wxMenu&, int menuId, const wxPoint& clientPoint) {
     shown.emplace_back(menuId, clientPoint);
   };
-  wxToolBar* main = frame_->GetMainToolBar();
+  wxToolBar* main = frame_->Bars().GetMainToolBar();
   CChildFrame* child = frame_->GetActiveChildFrame();
   ASSERT_NE(main, nullptr);
   ASSERT_NE(child, nullptr);
@@ -377,7 +377,7 @@ TEST_F(RealInputGui, TypingVEdScalesTheJointsLine) {
   EXPECT_NE(messages_.warnings[0].find(c), std::string::npos) << messages_.warnings[0];
   EXPECT_NE(messages_.warnings[0].find("120.00"), std::string::npos) << messages_.warnings[0];
   messages_.warnings.clear();
-  frame_->SelectJointSystem(kWSC, false);
+  frame_->Systems().SelectJointSystem(kWSC, false);
   frame_->ShowInputSheet();
   frame_->Raise();
   ASSERT_TRUE(WaitFor([this] { return frame_->IsActive(); }, 30));

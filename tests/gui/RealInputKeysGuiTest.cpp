@@ -32,7 +32,7 @@ TEST_F(CommandKeysGui, KeysOfTheCommandsInBothInterfaces) {
     SCOPED_TRACE(ribbon ? "ribbon" : "classic");
     Open(ribbon);
     // The file category: the input sheet, which would take the keyboard focus, closes.
-    if (ribbon) frame_->ShowRibbonCategory(kCategoryFile);
+    if (ribbon) frame_->Bars().ShowRibbonCategory(kCategoryFile);
     Settle();
     ASSERT_TRUE(Activate());
     DrawingWindow* drawing = frame_->GetActiveChildFrame()->GetDrawingWindow();

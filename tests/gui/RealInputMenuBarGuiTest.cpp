@@ -34,7 +34,7 @@ TEST_F(MenuBarRealInputGui, ARightClickOnABarBringsBackTheHiddenMenuBar) {
     bool offersMenuBar;
   };
   std::vector<Opened> opened;
-  frame->PopupContextMenu = [&opened](wxMenu& menu, int id, const wxPoint&) {
+  frame->Bars().PopupContextMenu = [&opened](wxMenu& menu, int id, const wxPoint&) {
     const wxMenuItem* item = menu.FindItem(WxCommandId(cmd::kMenuBar));
     opened.push_back({id, item != nullptr});
   };
@@ -46,8 +46,8 @@ TEST_F(MenuBarRealInputGui, ARightClickOnABarBringsBackTheHiddenMenuBar) {
   Settle();
   ASSERT_NE(frame->GetMenuBar(), nullptr);
 
-  wxToolBar* toolBar = frame->GetMainToolBar();
-  wxWindow* dialogBar = frame->GetDialogBar();
+  wxToolBar* toolBar = frame->Bars().GetMainToolBar();
+  wxWindow* dialogBar = frame->Bars().GetDialogBar();
   ASSERT_NE(toolBar, nullptr);
   ASSERT_NE(dialogBar, nullptr);
   ASSERT_NE(frame->GetActiveChildFrame(), nullptr);
@@ -96,8 +96,8 @@ TEST_F(MenuBarRealInputGui, ARightClickOnABarBringsBackTheHiddenMenuBar) {
   ASSERT_TRUE(frame->CloseDocument());
   Settle();
   ASSERT_EQ(frame->GetDocument(), nullptr);
-  ASSERT_TRUE(frame->IsMainToolBarVisible());
-  ASSERT_TRUE(frame->IsDialogBarVisible());
+  ASSERT_TRUE(frame->Bars().IsMainToolBarVisible());
+  ASSERT_TRUE(frame->Bars().IsDialogBarVisible());
   const Place withoutDocument[] = {
       {"first tool of the main toolbar, no document", toolBar, wxPoint(12, toolBar->GetSize().y / 2)},
       {"free space of the dialog bar, no document", dialogBar, wxPoint(dialogBar->GetSize().x - 300, 5)},

@@ -126,8 +126,8 @@ TEST_F(RealInputPainting, TheFieldsStayPaintedWhileAMessageBoxIsOpen) {
     ASSERT_TRUE(frame_->NewDocument());
     // Slab–slab d: the normal force and the moment on the page, the normal force with the
     // joint perpendicular.
-    frame_->SelectJointSystem(kSSD, false);
-    if (c.ribbon) frame_->ShowRibbonCategory(kCategoryInput);
+    frame_->Systems().SelectJointSystem(kSSD, false);
+    if (c.ribbon) frame_->Bars().ShowRibbonCategory(kCategoryInput);
     else frame_->ShowInputSheet();
     Settle();
     SystemPage2* page = frame_->Sheets().m_pSystemPage.get();
@@ -241,10 +241,10 @@ TEST_F(RealInputPainting, TheStepsOfASessionLeaveTheConsoleQuiet) {
         ASSERT_TRUE(WaitFor([&frame] { return frame->IsActive(); }, 30));
         ASSERT_TRUE(frame->NewDocument());
         Settle();
-        if (ribbon) frame->ShowRibbonCategory(kCategoryInput);
+        if (ribbon) frame->Bars().ShowRibbonCategory(kCategoryInput);
         else frame->ShowInputSheet();
         Settle();
-        if (ribbon) frame->ShowRibbonCategory(kCategoryReport);
+        if (ribbon) frame->Bars().ShowRibbonCategory(kCategoryReport);
         Settle();
         ASSERT_TRUE(SendCommand(*frame, cmd::kSettingsReport));
         ASSERT_TRUE(WaitFor([&frame] { return frame->Sheets().m_reportFormatSheet.IsPaneShown(); }, 20));
@@ -252,7 +252,7 @@ TEST_F(RealInputPainting, TheStepsOfASessionLeaveTheConsoleQuiet) {
         frame->Sheets().m_reportFormatSheet.GetPane()->OnPressCloseButton();
         ASSERT_TRUE(WaitFor([&frame] { return !frame->Sheets().m_reportFormatSheet.IsPaneShown(); }, 20));
         Settle();
-        if (ribbon) frame->ShowRibbonCategory(kCategoryInput);
+        if (ribbon) frame->Bars().ShowRibbonCategory(kCategoryInput);
         Settle();
         // Ctrl+C with the keyboard focus in the drawing.
         DrawingWindow* canvas = PaintedDrawingWindow(*frame);

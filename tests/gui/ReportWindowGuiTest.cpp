@@ -181,7 +181,7 @@ TEST_F(ReportWindowGui, ChoosingADrawingTabShowsTheClassicBarsAgain) {
   tabs->SetSelection(static_cast<size_t>(1 - report));
   Settle();
   EXPECT_NE(frame_->GetMenuBar(), nullptr);
-  EXPECT_TRUE(frame_->IsMainToolBarVisible());
+  EXPECT_TRUE(frame_->Bars().IsMainToolBarVisible());
   tabs->SetSelection(static_cast<size_t>(report));
   Settle();
   EXPECT_EQ(frame_->GetMenuBar(), nullptr);
@@ -759,14 +759,14 @@ TEST_F(ReportWindowGui, RibbonReportCommandShowsTheReportCategory) {
   CBrowserView* view = frame_->Reports().GetReportView();
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(WaitFor([&] { return view->IsNavigationDone(); }));
-  const wxPoint ribbonAt = frame_->GetRibbonBar()->GetPosition();
-  frame_->ShowRibbonCategory(2);
+  const wxPoint ribbonAt = frame_->Bars().GetRibbonBar()->GetPosition();
+  frame_->Bars().ShowRibbonCategory(2);
   Settle();
   EXPECT_EQ(ReportWindows(), 0);
-  EXPECT_FALSE(frame_->IsMainToolBarVisible());
-  EXPECT_FALSE(frame_->IsDialogBarVisible());
+  EXPECT_FALSE(frame_->Bars().IsMainToolBarVisible());
+  EXPECT_FALSE(frame_->Bars().IsDialogBarVisible());
   EXPECT_EQ(frame_->GetMenuBar(), nullptr);
-  EXPECT_EQ(frame_->GetRibbonBar()->GetPosition(), ribbonAt);
+  EXPECT_EQ(frame_->Bars().GetRibbonBar()->GetPosition(), ribbonAt);
   doc_->SetModifiedFlag(false);
 }
 
@@ -774,7 +774,7 @@ TEST_F(ReportWindowGui, RibbonReportCommandShowsTheReportCategory) {
 // category only once the report's page has loaded.
 TEST_F(ReportWindowGui, RibbonCloseOnAReportWindowShowsTheInputOnlyWhenTheReportHasLoaded) {
   ASSERT_TRUE(ReopenInRibbonMode());
-  frame_->ShowRibbonCategory(4);  // settings: no report window, no input sheet
+  frame_->Bars().ShowRibbonCategory(4);  // settings: no report window, no input sheet
   ASSERT_EQ(frame_->GetActiveCategoryIndex(), 4);
   SendCommand(*frame_, cmd::kWindowNew);
   CChildFrame* child = frame_->GetActiveChildFrame();

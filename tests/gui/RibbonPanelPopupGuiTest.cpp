@@ -39,10 +39,10 @@ TEST(RibbonPanelPopupGui, APickFromAFoldedPanelClosesItsPopup) {
   frame->Show();
   Settle();
   ASSERT_TRUE(frame->NewDocument());
-  frame->ShowRibbonCategory(kCategoryInput);
+  frame->Bars().ShowRibbonCategory(kCategoryInput);
   Settle();
-  ASSERT_NE(frame->GetRibbonBar(), nullptr);
-  wxRibbonPanel* panel = RibbonPanel(*frame->GetRibbonBar(), "Concrete Joint");
+  ASSERT_NE(frame->Bars().GetRibbonBar(), nullptr);
+  wxRibbonPanel* panel = RibbonPanel(*frame->Bars().GetRibbonBar(), "Concrete Joint");
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(panel->IsMinimised());
   ASSERT_TRUE(panel->ShowExpanded());

@@ -151,7 +151,7 @@ TEST_F(StartUpGui, AProjectOpenedAtStartShowsItsDrawingWhole) {
     frame->Show();
     Settle();
     ASSERT_TRUE(frame->NewDocument());
-    frame->SelectJointSystem(kSSD, false);
+    frame->Systems().SelectJointSystem(kSSD, false);
     CMONTAKView* view = frame->GetActiveDrawingView();
     ASSERT_NE(view, nullptr);
     view->GetCurrentZoom()->SetScale(2.0);
@@ -264,7 +264,7 @@ TEST_F(StartUpGui, TheInputSheetComesOnceTheMainWindowIsPainted) {
   // The settings chosen before the window painted: no input sheet comes after it.
   frame = startHolding(settings);
   ASSERT_TRUE(frame);
-  frame->SwitchWorkMode(kCategorySettings);
+  frame->Bars().SwitchWorkMode(kCategorySettings);
   ASSERT_TRUE(WaitFor([&] { Settle(); return !frame->Sheets().HoldsInputSheet(); }));
   Settle();
   EXPECT_FALSE(frame->Sheets().m_inputSheet.IsPaneShown());
@@ -335,7 +335,7 @@ TEST_F(StartUpGui, DamagedFileOnTheCommandLineIsToldOnceTheMainWindowStands) {
     if (!frame) return std::string("no main window");
     std::string state = frame->IsShownOnScreen() ? "on the screen" : "hidden";
     if (frame->GetSplash()) state += ", splash";
-    wxRibbonBar* ribbon = frame->GetRibbonBar();
+    wxRibbonBar* ribbon = frame->Bars().GetRibbonBar();
     if (ribbon && ribbon->GetPageCount() > 0) state += ", " + ribbon->GetPage(0)->GetLabel().utf8_string();
     return state;
   };
@@ -487,7 +487,7 @@ TEST_F(StartUpGui, RibbonShowsTheSystemOfADamagedProject) {
   Settle();
   const auto shown = [&](JointSystemCode system) {
     const ui::SystemCommand* row = RowOfSystem(ui::kSystemCommands, system);
-    return frame->GetGalleryPicture(row->gallery) == row->command;
+    return frame->Systems().GetGalleryPicture(row->gallery) == row->command;
   };
   ASSERT_TRUE(frame->OpenDocument(whole.string()));
   Settle();

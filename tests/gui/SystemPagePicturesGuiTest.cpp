@@ -76,7 +76,7 @@ protected:
     ResetApp();
   }
   SystemPage2& Select(JointSystemCode system) {
-    frame_->SelectJointSystem(system, false);
+    frame_->Systems().SelectJointSystem(system, false);
     frame_->ShowInputSheet();
     Settle();
     frame_->GetDocument()->SetModifiedFlag(false);
@@ -332,7 +332,7 @@ TEST_F(SystemPagePicturesGui, ColoursOfThePage) {
   while (look < 368 && LookColorOf(look, 0) == GetLookColor(0)) ++look;
   ASSERT_NE(LookColorOf(look, 0), GetLookColor(0));
   theApp().Settings.ApplicationLook = look;
-  frame_->ApplyLook(look);
+  frame_->Bars().ApplyLook(look);
   EXPECT_EQ(page.GetWindow()->GetBackgroundColour(), colour(LookColorOf(look, 0)));
 }
 

@@ -1,6 +1,5 @@
-// The dialog bar 311, the joint-system commands and galleries, the design code, and the
-// commands of the bars themselves (menu bar, toolbars, zoom bar, dialog bar, status bar,
-// looks).
+#include "ui/SystemChoice.h"
+
 #include <wx/choice.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -73,8 +72,8 @@ bool ShowPicture(wxStaticBitmap* control, const std::string& path) {
 
 }  // namespace
 
-void CMainFrame::BindDialogBar() {
-  wxWindow* bar = GetDialogBar();
+void SystemChoice::BindDialogBar() {
+  wxWindow* bar = frame_.Bars().GetDialogBar();
   if (wxChoice* combo = Control<wxChoice>(bar, kSystemCombo)) {
     // Each entry holds its system's row (FillSystemCombo).
     combo->Bind(wxEVT_CHOICE, [this, combo](wxCommandEvent& e) {
@@ -84,12 +83,12 @@ void CMainFrame::BindDialogBar() {
         SelectJointSystem(row->code, true);
     });
     // A system is chosen for a document, and not while the drawing is printed.
-    combo->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(GetActiveDoc() && !Printing); });
+    combo->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(frame_.GetActiveDoc() && !frame_.Printing); });
   }
   if (wxChoice* combo = Control<wxChoice>(bar, kCodeCombo))
     combo->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) {
       theApp().Settings.DesignCode = e.GetSelection();
-      NewDocument();
+      frame_.NewDocument();
     });
   // The logo opens the about box, the small field 1126 the administrator mode: both send
   // their command.
@@ -97,8 +96,8 @@ void CMainFrame::BindDialogBar() {
     if (wxWindow* control = bar ? bar->FindWindow(id) : nullptr)
       control->Bind(wxEVT_LEFT_DOWN, [this, id](wxMouseEvent&) {
         wxCommandEvent command(wxEVT_MENU, WxCommandId(id == kLogo ? cmd::kAppAbout : id));
-        command.SetEventObject(this);
-        ProcessWindowEvent(command);
+        command.SetEventObject(&frame_);
+        frame_.ProcessWindowEvent(command);
       });
   // The dialog bar shows no context menu.
   if (bar) bar->Bind(wxEVT_CONTEXT_MENU, [](wxContextMenuEvent&) {});
@@ -107,14 +106,14 @@ void CMainFrame::BindDialogBar() {
     if (wxWindow* button = bar ? bar->FindWindow(id) : nullptr)
       button->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) {
         wxCommandEvent command(wxEVT_MENU, id);
-        command.SetEventObject(this);
-        ProcessWindowEvent(command);
+        command.SetEventObject(&frame_);
+        frame_.ProcessWindowEvent(command);
       });
   UpdateDialogBarImages();
 }
 
-void CMainFrame::UpdateDialogBarImages() {
-  wxWindow* bar = GetDialogBar();
+void SystemChoice::UpdateDialogBarImages() {
+  wxWindow* bar = frame_.Bars().GetDialogBar();
   if (!bar) return;
   const AppSettings& settings = theApp().Settings;
   auto* logo = Control<wxStaticBitmap>(bar, kLogo);
@@ -131,27 +130,27 @@ void CMainFrame::UpdateDialogBarImages() {
     }
   // Pictures and the design code's title change the controls' widths: the bar lays them out
   // again and scrolls over the whole of them.
-  bars_.dialogBarControls->Layout();
+  frame_.Bars().GetDialogBarControls()->Layout();
   bar->FitInside();
   bar->Layout();
 }
 
-void CMainFrame::RefreshDialogBar() {
-  UpdateMenuBar();
+void SystemChoice::RefreshDialogBar() {
+  frame_.Bars().UpdateMenuBar();
   // The first refresh comes after start-up has read the language texts: the ribbon takes
   // the labels of the interface language then.
-  if (!bars_.localized) {
-    bars_.localized = true;
-    LocalizeRibbon();
+  if (!localized_) {
+    localized_ = true;
+    frame_.Bars().LocalizeRibbon();
   }
-  CMONTAKDoc* doc = GetActiveDoc();
+  CMONTAKDoc* doc = frame_.GetActiveDoc();
   if (!doc) return;
   const JointSystemCode system = doc->SelJoint;
-  wxWindow* bar = GetDialogBar();
+  wxWindow* bar = frame_.Bars().GetDialogBar();
   if (!theApp().Settings.RibbonMode) {
     // A hidden dialog bar has nothing to show, but the input pages still follow the system.
-    if (bar && IsDialogBarVisible()) {
-      if (Printing) {
+    if (bar && frame_.Bars().IsDialogBarVisible()) {
+      if (frame_.Printing) {
         EnableSystemCombo(false);
       } else {
         EnableSystemCombo(true);
@@ -171,19 +170,19 @@ void CMainFrame::RefreshDialogBar() {
   }
   // The input pages of the system.
   const InputPages pages = GetInputPages(system);
-  if (SystemPage2* page = pages.CorbelPage ? sheets_.m_pCorbelPage.get() : sheets_.m_pSystemPage.get();
+  if (SystemPage2* page = pages.CorbelPage ? frame_.Sheets().m_pCorbelPage.get() : frame_.Sheets().m_pSystemPage.get();
       page && page->GetWindow()) {
     page->UpdateLayout();
     page->FillCombos();
   }
-  if (CPropPage* load = sheets_.m_pLoadPage.get(); load && load->GetWindow() && load->GetWindow()->IsShownOnScreen())
+  if (CPropPage* load = frame_.Sheets().m_pLoadPage.get(); load && load->GetWindow() && load->GetWindow()->IsShownOnScreen())
     load->Refresh();
-  sheets_.ShowInputPages(pages);
+  frame_.Sheets().ShowInputPages(pages);
 }
 
-void CMainFrame::FillSystemCombo() {
-  wxChoice* combo = Control<wxChoice>(GetDialogBar(), kSystemCombo);
-  CMONTAKDoc* doc = GetActiveDoc();
+void SystemChoice::FillSystemCombo() {
+  wxChoice* combo = Control<wxChoice>(frame_.Bars().GetDialogBar(), kSystemCombo);
+  CMONTAKDoc* doc = frame_.GetActiveDoc();
   if (!combo || !doc) return;
   combo->Clear();
   for (const JointSystem& system : kJointSystems) {
@@ -192,26 +191,26 @@ void CMainFrame::FillSystemCombo() {
   }
 }
 
-void CMainFrame::EnableSystemCombo(bool enable) {
-  if (wxChoice* combo = Control<wxChoice>(GetDialogBar(), kSystemCombo)) combo->Enable(enable);
+void SystemChoice::EnableSystemCombo(bool enable) {
+  if (wxChoice* combo = Control<wxChoice>(frame_.Bars().GetDialogBar(), kSystemCombo)) combo->Enable(enable);
 }
 
 
-void CMainFrame::SelectJointSystem(JointSystemCode system, bool modified) {
-  CMONTAKDoc* doc = GetActiveDoc();
+void SystemChoice::SelectJointSystem(JointSystemCode system, bool modified) {
+  CMONTAKDoc* doc = frame_.GetActiveDoc();
   if (!doc || !FindJointSystem(system)) return;
   // A refused typed value keeps the system (the list shows it again).
-  if (!TakeTypedValue()) return RefreshDialogBar();
+  if (!frame_.TakeTypedValue()) return RefreshDialogBar();
   doc->SetSelJoint(system);
   if (modified) doc->SetModifiedFlag(true);
   RefreshDialogBar();
-  if (CMONTAKView* view = GetActiveDrawingView()) view->OnZoomAll();
-  UpdateAllViews(*doc);
+  if (CMONTAKView* view = frame_.GetActiveDrawingView()) view->OnZoomAll();
+  frame_.UpdateAllViews(*doc);
 }
 
-void CMainFrame::UpdateSystemGalleries() {
-  wxRibbonBar* ribbon = GetRibbonBar();
-  CMONTAKDoc* doc = GetActiveDoc();
+void SystemChoice::UpdateSystemGalleries() {
+  wxRibbonBar* ribbon = frame_.Bars().GetRibbonBar();
+  CMONTAKDoc* doc = frame_.GetActiveDoc();
   if (!ribbon) return;
   const ui::SystemCommand* chosen = RowOfSystem(ui::kSystemCommands, doc ? doc->SelJoint : JointSystemCode::kNone);
   for (const int gallery : ui::kSystemGalleries) {
@@ -220,7 +219,7 @@ void CMainFrame::UpdateSystemGalleries() {
     if (!bar) continue;
     // The gallery of the chosen system shows it; the others their own neutral picture.
     const int shown = chosen && chosen->gallery == gallery ? chosen->command : gallery;
-    bars_.galleryPictures[gallery] = shown;
+    galleryPictures_[gallery] = shown;
     const wxBitmap large = CommandBitmap(shown, wxSize(24, 24));
     bar->SetButtonIcon(WxCommandId(gallery), large, CommandBitmap(shown, wxSize(16, 16)));
     bar->Refresh();
@@ -242,8 +241,8 @@ void PanelsShowingButton(wxWindow& window, int command, std::vector<wxWeakRef<wx
 
 }  // namespace
 
-void CMainFrame::CloseRibbonPanelPopup(int command) {
-  wxRibbonBar* ribbon = GetRibbonBar();
+void SystemChoice::CloseRibbonPanelPopup(int command) {
+  wxRibbonBar* ribbon = frame_.Bars().GetRibbonBar();
   const ui::SystemCommand* row = nullptr;
   for (const ui::SystemCommand& system : ui::kSystemCommands)
     if (system.command == command) row = &system;
@@ -254,22 +253,22 @@ void CMainFrame::CloseRibbonPanelPopup(int command) {
   std::vector<wxWeakRef<wxRibbonPanel>> folded;
   PanelsShowingButton(*ribbon, row->gallery, folded);
   if (folded.empty()) return;
-  CallAfter([folded] {
+  frame_.CallAfter([folded] {
     for (const wxWeakRef<wxRibbonPanel>& panel : folded)
       if (panel) panel->HideExpanded();
   });
 }
 
-int CMainFrame::GetGalleryPicture(int gallery) const {
-  const auto it = bars_.galleryPictures.find(gallery);
-  return it == bars_.galleryPictures.end() ? 0 : it->second;
+int SystemChoice::GetGalleryPicture(int gallery) const {
+  const auto it = galleryPictures_.find(gallery);
+  return it == galleryPictures_.end() ? 0 : it->second;
 }
 
-void CMainFrame::BindBarCommands() {
+void SystemChoice::BindSystemCommands() {
   auto on = [this](int command, auto handler) {
-    Bind(wxEVT_MENU, [handler](wxCommandEvent&) { handler(); }, WxCommandId(command));
+    frame_.Bind(wxEVT_MENU, [handler](wxCommandEvent&) { handler(); }, WxCommandId(command));
   };
-  auto update = [this](int command, auto rule) { Bind(wxEVT_UPDATE_UI, rule, WxCommandId(command)); };
+  auto update = [this](int command, auto rule) { frame_.Bind(wxEVT_UPDATE_UI, rule, WxCommandId(command)); };
   // Joint systems.
   for (const ui::SystemCommand& row : ui::kSystemCommands) {
     const JointSystemCode system = row.system;
@@ -279,10 +278,10 @@ void CMainFrame::BindBarCommands() {
       SelectJointSystem(system, false);
     });
     update(command, [this, system](wxUpdateUIEvent& e) {
-      e.Enable(RuleA());
-      CMONTAKDoc* doc = GetActiveDoc();
+      e.Enable(frame_.RuleA());
+      CMONTAKDoc* doc = frame_.GetActiveDoc();
       e.Check(doc && doc->SelJoint == system);
     });
   }
-  for (const int gallery : ui::kSystemGalleries) update(gallery, [this](wxUpdateUIEvent& e) { e.Enable(RuleA()); });
+  for (const int gallery : ui::kSystemGalleries) update(gallery, [this](wxUpdateUIEvent& e) { e.Enable(frame_.RuleA()); });
 }

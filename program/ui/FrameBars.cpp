@@ -1,5 +1,5 @@
-// The ribbon and the classic bars of the main frame: creating and showing them, the
-// categories as work modes, the bar switches, context menus, looks and the restart question.
+#include "ui/FrameBars.h"
+
 #include <gtk/gtk.h>
 #include <wx/aui/framemanager.h>
 #include <wx/button.h>
@@ -224,53 +224,53 @@ void MakeRibbonPage(wxRibbonBar& ribbon, size_t page) {
   if (!made || !ribbon.IsPageShown(page)) ribbon.GetPage(static_cast<int>(page))->Realize();
 }
 
-CMainFrame::Bars::~Bars() {
+FrameBars::~FrameBars() {
   // The frame deletes the menu bar it shows; the other one goes here.
-  for (wxMenuBar* bar : {menu128, menu130})
+  for (wxMenuBar* bar : {menu128_, menu130_})
     if (bar && !bar->IsAttached()) delete bar;
 }
 
 // --- Creation ---
 
-void CMainFrame::CreateBars() {
-  if (bars_.created) return;
-  bars_.created = true;
+void FrameBars::CreateBars() {
+  if (created_) return;
+  created_ = true;
   LoadBarResources();
   if (!PopupContextMenu)
-    PopupContextMenu = [this](wxMenu& menu, int, const wxPoint& point) { PopupMenu(&menu, point); };
-  SetAcceleratorTable(LoadAccelerators(false));
-  BindBarCommands();
+    PopupContextMenu = [this](wxMenu& menu, int, const wxPoint& point) { frame_.PopupMenu(&menu, point); };
+  frame_.SetAcceleratorTable(LoadAccelerators(false));
+  frame_.Systems().BindSystemCommands();
 }
 
 // The menus, the main toolbar and the dialog bar: made when the classic interface is first
 // shown (a ribbon start never shows them).
-void CMainFrame::CreateClassicBars() {
+void FrameBars::CreateClassicBars() {
   CreateBars();
-  if (bars_.classicCreated) return;
-  bars_.classicCreated = true;
+  if (classicCreated_) return;
+  classicCreated_ = true;
   LoadClassicBarResources();
-  bars_.menu128 = LoadMenuBar(128);
-  bars_.menu130 = LoadMenuBar(130);
-  for (wxMenuBar* bar : {bars_.menu128, bars_.menu130})
+  menu128_ = LoadMenuBar(128);
+  menu130_ = LoadMenuBar(130);
+  for (wxMenuBar* bar : {menu128_, menu130_})
     if (bar && bar->FindItem(WxCommandId(cmd::kRecentFile1)))
-      bars_.recentPlaceholders[bar] = bar->GetLabel(WxCommandId(cmd::kRecentFile1));
-  UpdateRecentFileMenus();
-  if (wxToolBar* bar = LoadToolBar(this, 128)) {
-    bars_.toolBar = bar;
+      recentPlaceholders_[bar] = bar->GetLabel(WxCommandId(cmd::kRecentFile1));
+  frame_.UpdateRecentFileMenus();
+  if (wxToolBar* bar = LoadToolBar(&frame_, 128)) {
+    toolBar_ = bar;
     bar->Realize();
-    GetAuiManager().AddPane(bar, wxAuiPaneInfo().Name(kToolBarPane).ToolbarPane().Top().Row(2).Gripper());
+    frame_.GetAuiManager().AddPane(bar, wxAuiPaneInfo().Name(kToolBarPane).ToolbarPane().Top().Row(2).Gripper());
     OpenBarsMenuOnRightClick(*bar);
     // The frame's own background in the rows of the main toolbar and the dialog bar (their
     // grippers, the strip beside a bar shorter than the window) belongs to the bars too.
-    GetAuiManager().Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& event) {
+    frame_.GetAuiManager().Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& event) {
       event.Skip();
-      const wxPoint at = ClientToScreen(event.GetPosition());
-      for (wxWindow* shown : {static_cast<wxWindow*>(bars_.toolBar), bars_.dialogBar}) {
+      const wxPoint at = frame_.ClientToScreen(event.GetPosition());
+      for (wxWindow* shown : {static_cast<wxWindow*>(toolBar_), dialogBar_}) {
         if (!shown || !shown->IsShownOnScreen()) continue;
         const wxRect row = shown->GetScreenRect();
         if (at.y < row.y || at.y > row.GetBottom()) continue;
         event.Skip(false);
-        ShowContextMenu(GetActiveDoc() ? 315 : 316, at);
+        ShowContextMenu(frame_.GetActiveDoc() ? 315 : 316, at);
         return;
       }
     });
@@ -278,16 +278,16 @@ void CMainFrame::CreateClassicBars() {
   // In a window narrower than its controls the dialog bar scrolls sideways: the panel of its
   // controls stands in a scrolled window, which moves it as a whole (GTK refuses to move the
   // hidden controls one by one).
-  auto* bar = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL);
+  auto* bar = new wxScrolledWindow(&frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL);
   if (wxPanel* panel = wxXmlResource::Get()->LoadPanel(bar, "dialogbar311")) {
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(panel, 1, wxEXPAND);
     bar->SetSizer(sizer);
     bar->SetScrollRate(10, 0);
-    bars_.dialogBar = bar;
-    bars_.dialogBarControls = panel;
+    dialogBar_ = bar;
+    dialogBarControls_ = panel;
     OpenBarsMenuOnRightClick(*panel);
-    GetAuiManager().AddPane(bar, wxAuiPaneInfo()
+    frame_.GetAuiManager().AddPane(bar, wxAuiPaneInfo()
                                        .Name(kDialogBarPane)
                                        .Caption(" ")
                                        .CaptionVisible(false)
@@ -304,7 +304,7 @@ void CMainFrame::CreateClassicBars() {
       const std::string* tip = strings.Find(control->GetId());
       if (tip) control->SetToolTip(Utf8(*tip));
     }
-    BindDialogBar();
+    frame_.Systems().BindDialogBar();
     // The wheel over its boxes scrolls the bar sideways and never chooses in them: a wheel
     // passing over the joint-system box would switch the system.
     PassWheelFromLists(*panel, [bar](wxMouseEvent& event) { ScrollSideways(*bar, event); }, false);
@@ -315,8 +315,8 @@ void CMainFrame::CreateClassicBars() {
     ScrollFocusedControlIntoView(*bar, *panel);
     bar->Bind(wxEVT_SIZE, [this, bar, panel](wxSizeEvent& event) {
       event.Skip();
-      CallAfter([this, bar = wxWeakRef<wxScrolledWindow>(bar), panel = wxWeakRef<wxPanel>(panel)] {
-        if (bar && panel) FitDialogBarHeight(GetAuiManager(), *bar, *panel);
+      frame_.CallAfter([this, bar = wxWeakRef<wxScrolledWindow>(bar), panel = wxWeakRef<wxPanel>(panel)] {
+        if (bar && panel) FitDialogBarHeight(frame_.GetAuiManager(), *bar, *panel);
       });
     });
   } else {
@@ -326,20 +326,20 @@ void CMainFrame::CreateClassicBars() {
   ApplyLook(theApp().Settings.ApplicationLook);
 }
 
-bool CMainFrame::CreateRibbon() {
+bool FrameBars::CreateRibbon() {
   CreateBars();
   theApp().DialogBarShown = false;
   HideBars();
-  if (!bars_.ribbon) {
+  if (!ribbon_) {
     RibbonLoadLog log;
     wxLog* previous = wxLog::SetActiveTarget(&log);
-    auto* ribbon = dynamic_cast<wxRibbonBar*>(wxXmlResource::Get()->LoadObject(this, "ribbon373", "wxRibbonBar"));
+    auto* ribbon = dynamic_cast<wxRibbonBar*>(wxXmlResource::Get()->LoadObject(&frame_, "ribbon373", "wxRibbonBar"));
     wxLog::SetActiveTarget(previous);
     if (!ribbon) {
       FallBackToClassicInterface(log.text.empty() ? "The ribbon could not be loaded" : log.text.utf8_string());
       return false;
     }
-    bars_.ribbon = ribbon;
+    ribbon_ = ribbon;
     // Its pages made now and its panels made later keep the theme's font and colours.
     FixThemeAttributes(*ribbon, ribbon->GetFont(), ribbon->GetForegroundColour(), ribbon->GetBackgroundColour());
     // The categories are made when they are first shown (RibbonPages.h): the ribbon carries
@@ -351,14 +351,14 @@ bool CMainFrame::CreateRibbon() {
     ribbon->Realize();
     // The category on view once the start has chosen one (New shows the input category) is
     // made when the events run; until then no category has been on the screen.
-    CallAfter([this] {
-      if (bars_.ribbon && bars_.ribbon->GetActivePage() >= 0)
-        MakeRibbonPage(*bars_.ribbon, static_cast<size_t>(bars_.ribbon->GetActivePage()));
+    frame_.CallAfter([this] {
+      if (ribbon_ && ribbon_->GetActivePage() >= 0)
+        MakeRibbonPage(*ribbon_, static_cast<size_t>(ribbon_->GetActivePage()));
     });
     // A category the user chooses is made before it shows.
     ribbon->Bind(wxEVT_RIBBONBAR_PAGE_CHANGING, [this, ribbon](wxRibbonBarEvent& e) {
       // A typed value is taken before the work mode changes; a refused one keeps the category.
-      if (!TakeTypedValue()) {
+      if (!frame_.TakeTypedValue()) {
         e.Veto();
         return;
       }
@@ -367,9 +367,9 @@ bool CMainFrame::CreateRibbon() {
         MakeRibbonPage(*ribbon, static_cast<size_t>(page));
     });
     ribbon->Bind(wxEVT_RIBBONBAR_PAGE_CHANGED, [this](wxRibbonBarEvent&) {
-      if (bars_.ribbon && bars_.ribbon->GetActivePage() >= 0)
-        MakeRibbonPage(*bars_.ribbon, static_cast<size_t>(bars_.ribbon->GetActivePage()));
-      if (GetActiveDoc() && bars_.ribbon && theApp().Settings.RibbonMode)
+      if (ribbon_ && ribbon_->GetActivePage() >= 0)
+        MakeRibbonPage(*ribbon_, static_cast<size_t>(ribbon_->GetActivePage()));
+      if (frame_.GetActiveDoc() && ribbon_ && theApp().Settings.RibbonMode)
         SwitchWorkMode(GetActiveCategoryIndex(), true);
     });
     // The ribbon ignores the wheel: it neither scrolls nor changes the category.
@@ -379,11 +379,11 @@ bool CMainFrame::CreateRibbon() {
       for (int list : kRibbonListButtons)
         if (e.GetId() == WxCommandId(list)) return ShowRibbonDropDown(e);
       wxCommandEvent command(wxEVT_MENU, e.GetId());
-      command.SetEventObject(this);
-      ProcessWindowEvent(command);
+      command.SetEventObject(&frame_);
+      frame_.ProcessWindowEvent(command);
     });
-    ribbon->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, &CMainFrame::ShowRibbonDropDown, this);
-    GetAuiManager().AddPane(ribbon, wxAuiPaneInfo()
+    ribbon->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, [this](wxRibbonButtonBarEvent& e) { ShowRibbonDropDown(e); });
+    frame_.GetAuiManager().AddPane(ribbon, wxAuiPaneInfo()
                                         .Name(kRibbonPane)
                                         .CaptionVisible(false)
                                         .Top()
@@ -395,10 +395,10 @@ bool CMainFrame::CreateRibbon() {
                                         .PaneBorder(false)
                                         .MinSize(wxSize(-1, kRibbonHeight)));
     // The quick-access bar: a small toolbar above the ribbon.
-    auto* quick = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_FLAT | wxTB_NODIVIDER);
+    auto* quick = new wxToolBar(&frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_FLAT | wxTB_NODIVIDER);
     quick->SetToolBitmapSize(wxSize(16, 16));
-    bars_.quickAccess = quick;
-    GetAuiManager().AddPane(quick, wxAuiPaneInfo()
+    quickAccess_ = quick;
+    frame_.GetAuiManager().AddPane(quick, wxAuiPaneInfo()
                                        .Name(kQuickAccessPane)
                                        .ToolbarPane()
                                        .Top()
@@ -407,21 +407,21 @@ bool CMainFrame::CreateRibbon() {
                                        .Floatable(false)
                                        .Movable(false));
     RefreshQuickAccessToolbar();
-    UpdateSystemGalleries();
+    frame_.Systems().UpdateSystemGalleries();
     OnButtonRecent2();
     // A look other than the first one, kept from the run before, colours the ribbon as its
     // command did.
     if (theApp().Settings.ApplicationLook != AppSettings::kDefaultLook) ApplyLook(theApp().Settings.ApplicationLook);
   }
-  GetAuiManager().GetPane(kRibbonPane).Show();
-  GetAuiManager().GetPane(kQuickAccessPane).Show();
-  GetAuiManager().Update();
+  frame_.GetAuiManager().GetPane(kRibbonPane).Show();
+  frame_.GetAuiManager().GetPane(kQuickAccessPane).Show();
+  frame_.GetAuiManager().Update();
   // Laid out again at its width, so that its panels open up as far as there is room.
-  bars_.ribbon->Realize();
+  ribbon_->Realize();
   return true;
 }
 
-void CMainFrame::FallBackToClassicInterface(const std::string& error) {
+void FrameBars::FallBackToClassicInterface(const std::string& error) {
   AppSettings& settings = theApp().Settings;
   settings.RibbonMode = false;
   settings.RibbonModeNextStart.reset();
@@ -435,43 +435,43 @@ void CMainFrame::FallBackToClassicInterface(const std::string& error) {
               ". Sorry, ribbons are not working correctly on your computer. Restarting with classical menus and "
               "toolbars. ");
   // Once the frame is whole and the event loop runs.
-  CallAfter([this] { RestartProgram(); });
+  frame_.CallAfter([this] { frame_.RestartProgram(); });
 }
 
-void CMainFrame::ShowClassicBars() {
+void FrameBars::ShowClassicBars() {
   CreateClassicBars();
-  if (bars_.ribbon) {
-    GetAuiManager().GetPane(kRibbonPane).Hide();
-    GetAuiManager().GetPane(kQuickAccessPane).Hide();
+  if (ribbon_) {
+    frame_.GetAuiManager().GetPane(kRibbonPane).Hide();
+    frame_.GetAuiManager().GetPane(kQuickAccessPane).Hide();
   }
   ShowBars();
 }
 
 // --- Showing and hiding ---
 
-void CMainFrame::UpdateMenuBar() {
+void FrameBars::UpdateMenuBar() {
   // The classic menus whenever the ribbon is not shown (also when it could not be made).
-  const bool ribbonShown = bars_.ribbon && GetAuiManager().GetPane(bars_.ribbon).IsShown();
+  const bool ribbonShown = ribbon_ && frame_.GetAuiManager().GetPane(ribbon_).IsShown();
   wxMenuBar* wanted = nullptr;
-  if (MenuBarVisible && !ribbonShown) wanted = GetDocument() ? bars_.menu130 : bars_.menu128;
-  wxMenuBar* shown = GetMenuBar();
+  if (MenuBarVisible && !ribbonShown) wanted = frame_.GetDocument() ? menu130_ : menu128_;
+  wxMenuBar* shown = frame_.GetMenuBar();
   if (shown == wanted) return;
   if (shown) {
-    DetachMenuBar();
+    frame_.DetachMenuBar();
     // A menu bar that is not ours (the frame's first one) goes.
-    if (shown != bars_.menu128 && shown != bars_.menu130) delete shown;
+    if (shown != menu128_ && shown != menu130_) delete shown;
   }
-  if (wanted) SetMenuBar(wanted);
+  if (wanted) frame_.SetMenuBar(wanted);
 }
 
-void CMainFrame::ShowPane(wxWindow* window, bool show) { ShowPanes({{window, show}}); }
+void FrameBars::ShowPane(wxWindow* window, bool show) { ShowPanes({{window, show}}); }
 
-void CMainFrame::ShowPanes(std::initializer_list<std::pair<wxWindow*, bool>> panes) {
+void FrameBars::ShowPanes(std::initializer_list<std::pair<wxWindow*, bool>> panes) {
   // One layout of the frame for all of them: each lays out the input sheet anew.
   bool changed = false;
   for (const auto& [window, show] : panes) {
     if (!window) continue;
-    wxAuiPaneInfo& pane = GetAuiManager().GetPane(window);
+    wxAuiPaneInfo& pane = frame_.GetAuiManager().GetPane(window);
     if (!pane.IsOk() || pane.IsShown() == show) continue;
     pane.Show(show);
     changed = true;
@@ -479,51 +479,51 @@ void CMainFrame::ShowPanes(std::initializer_list<std::pair<wxWindow*, bool>> pan
   if (!changed) return;
   // The frame paints once, when the toolkit next draws, not within the layout: the manager's
   // layout would paint every window (the drawing too) at once.
-  const wxWindowUpdateLocker noPaint(this);
-  GetAuiManager().Update();
+  const wxWindowUpdateLocker noPaint(&frame_);
+  frame_.GetAuiManager().Update();
 }
 
-bool CMainFrame::IsDialogBarVisible() const {
-  if (!bars_.dialogBar) return false;
-  wxAuiPaneInfo& pane = const_cast<CMainFrame*>(this)->GetAuiManager().GetPane(bars_.dialogBar);
+bool FrameBars::IsDialogBarVisible() const {
+  if (!dialogBar_) return false;
+  wxAuiPaneInfo& pane = frame_.GetAuiManager().GetPane(dialogBar_);
   return pane.IsOk() && pane.IsShown();
 }
 
-bool CMainFrame::IsMainToolBarVisible() const {
-  if (!bars_.toolBar) return false;
-  wxAuiPaneInfo& pane = const_cast<CMainFrame*>(this)->GetAuiManager().GetPane(bars_.toolBar);
+bool FrameBars::IsMainToolBarVisible() const {
+  if (!toolBar_) return false;
+  wxAuiPaneInfo& pane = frame_.GetAuiManager().GetPane(toolBar_);
   return pane.IsOk() && pane.IsShown();
 }
 
-void CMainFrame::ShowBars() {
+void FrameBars::ShowBars() {
   UpdateMenuBar();
   // While the ribbon is shown the classic bars stay hidden (a closed report window brings
   // them back in the classic interface only).
-  const bool classic = !bars_.ribbon || !GetAuiManager().GetPane(bars_.ribbon).IsShown();
-  ShowPanes({{bars_.dialogBar, classic && theApp().DialogBarShown}, {bars_.toolBar, classic && theApp().ToolBarShown}});
+  const bool classic = !ribbon_ || !frame_.GetAuiManager().GetPane(ribbon_).IsShown();
+  ShowPanes({{dialogBar_, classic && theApp().DialogBarShown}, {toolBar_, classic && theApp().ToolBarShown}});
   if (theApp().SkipChildToolbarsOnce)
     theApp().SkipChildToolbarsOnce = false;
   else
     UpdateChildToolbars();
 }
 
-void CMainFrame::HideBars() {
-  if (wxMenuBar* shown = GetMenuBar()) {
-    DetachMenuBar();
-    if (shown != bars_.menu128 && shown != bars_.menu130) delete shown;
+void FrameBars::HideBars() {
+  if (wxMenuBar* shown = frame_.GetMenuBar()) {
+    frame_.DetachMenuBar();
+    if (shown != menu128_ && shown != menu130_) delete shown;
   }
-  ShowPanes({{bars_.dialogBar, false}, {bars_.toolBar, false}});
+  ShowPanes({{dialogBar_, false}, {toolBar_, false}});
 }
 
-void CMainFrame::UpdateChildToolbars() {
-  for (CChildFrame* child : GetChildFrames()) {
+void FrameBars::UpdateChildToolbars() {
+  for (CChildFrame* child : frame_.GetChildFrames()) {
     if (child->IsReportMode()) continue;
     child->ShowDrawingToolbars();
     LayoutChildToolbars(*child);
   }
 }
 
-void CMainFrame::CreateChildToolbars(CChildFrame& child) {
+void FrameBars::CreateChildToolbars(CChildFrame& child) {
   // The plain keys of the accelerator table act in the document windows.
   child.SetAcceleratorTable(LoadAccelerators(true));
   if (theApp().Settings.RibbonMode || child.ZoomToolBar) return;
@@ -542,15 +542,15 @@ void CMainFrame::CreateChildToolbars(CChildFrame& child) {
   CChildFrame* frame = &child;
   child.Bind(wxEVT_SIZE, [this, frame](wxSizeEvent& e) {
     e.Skip();
-    CallAfter([this, frame] {
-      for (CChildFrame* known : GetChildFrames())
+    frame_.CallAfter([this, frame] {
+      for (CChildFrame* known : frame_.GetChildFrames())
         if (known == frame) LayoutChildToolbars(*frame);
     });
   });
   LayoutChildToolbars(child);
 }
 
-void CMainFrame::LayoutChildToolbars(CChildFrame& child) {
+void FrameBars::LayoutChildToolbars(CChildFrame& child) {
   const wxSize size = child.GetClientSize();
   int left = 0;
   int right = size.x;
@@ -571,14 +571,14 @@ void CMainFrame::LayoutChildToolbars(CChildFrame& child) {
 
 // --- Ribbon categories and work modes ---
 
-int CMainFrame::GetActiveCategoryIndex() const {
-  if (!bars_.ribbon) return -1;
-  const int page = bars_.ribbon->GetActivePage();
+int FrameBars::GetActiveCategoryIndex() const {
+  if (!ribbon_) return -1;
+  const int page = ribbon_->GetActivePage();
   return page < 0 ? -1 : page + 1;
 }
 
-void CMainFrame::ShowRibbonCategory(int index) {
-  wxRibbonBar* ribbon = bars_.ribbon;
+void FrameBars::ShowRibbonCategory(int index) {
+  wxRibbonBar* ribbon = ribbon_;
   if (!ribbon || index < 1 || index > static_cast<int>(ribbon->GetPageCount())) return;
   bool changed = false;
   if (index != GetActiveCategoryIndex()) {
@@ -587,7 +587,7 @@ void CMainFrame::ShowRibbonCategory(int index) {
     ribbon->SetActivePage(static_cast<size_t>(index - 1));
     // A change made by the program sends no notification: it is run here as the ribbon's
     // own change would.
-    if (GetActiveDoc() && theApp().Settings.RibbonMode) {
+    if (frame_.GetActiveDoc() && theApp().Settings.RibbonMode) {
       SwitchWorkMode(index, true);
       changed = true;
     }
@@ -599,15 +599,15 @@ void CMainFrame::ShowRibbonCategory(int index) {
   keepNewInputSheet_ = false;
 }
 
-void CMainFrame::SwitchWorkMode(int category, bool runReport) {
+void FrameBars::SwitchWorkMode(int category, bool runReport) {
   LastWorkMode = category;
   ++WorkModeRuns;
   const WorkModeSteps steps = GetWorkModeSteps(category, runReport);
-  if (steps.HideInputSheet) sheets_.HideInputSheet();
+  if (steps.HideInputSheet) frame_.Sheets().HideInputSheet();
   if (steps.CloseReportWindows) {
     // Report windows close; a drawing window becomes the active one.
-    reports_.CloseReportWindows();
-    for (CChildFrame* child : GetChildFrames())
+    frame_.Reports().CloseReportWindows();
+    for (CChildFrame* child : frame_.GetChildFrames())
       if (!child->IsReportMode()) {
         child->Activate();
         break;
@@ -615,13 +615,14 @@ void CMainFrame::SwitchWorkMode(int category, bool runReport) {
   }
   // The report-format pane gives way whenever the report category is left (the settings'
   // dialogs too), so that the pane shown next docks at its own width.
-  if (category != kCategoryReport) sheets_.m_reportFormatSheet.ClosePane();
-  if (steps.CloseSettingsDialogs) CloseSettingsDialogs();
-  if (steps.ShowInputSheet && GetActiveDoc() && !(keepNewInputSheet_ && sheets_.m_inputSheet.IsPaneShown())) ShowInputSheet();
-  if (steps.RunReport) reports_.RunReport(true, true);
+  if (category != kCategoryReport) frame_.Sheets().m_reportFormatSheet.ClosePane();
+  if (steps.CloseSettingsDialogs) frame_.CloseSettingsDialogs();
+  if (steps.ShowInputSheet && frame_.GetActiveDoc() && !(keepNewInputSheet_ && frame_.Sheets().m_inputSheet.IsPaneShown()))
+    frame_.ShowInputSheet();
+  if (steps.RunReport) frame_.Reports().RunReport(true, true);
 }
 
-void CMainFrame::LocalizeRibbonButtons(wxWindow& scope) {
+void FrameBars::LocalizeRibbonButtons(wxWindow& scope) {
   const CommandStrings& strings = InterfaceStrings();
   for (wxRibbonButtonBar* bar : RibbonButtonBars(&scope))
     for (size_t i = 0; i < bar->GetButtonCount(); ++i) {
@@ -630,12 +631,12 @@ void CMainFrame::LocalizeRibbonButtons(wxWindow& scope) {
       const std::optional<std::string> label = strings.GetRibbonLabel(CommandOfWxId(id));
       if (!label) continue;
       bar->SetButtonText(id, Utf8(*label));
-      bars_.ribbonLabels[CommandOfWxId(id)] = Utf8(*label);
+      ribbonLabels_[CommandOfWxId(id)] = Utf8(*label);
     }
 }
 
-void CMainFrame::OnRibbonPageMade(size_t page) {
-  wxRibbonBar* ribbon = bars_.ribbon;
+void FrameBars::OnRibbonPageMade(size_t page) {
+  wxRibbonBar* ribbon = ribbon_;
   if (!ribbon) return;
   // The labels of the interface language once the ribbon has taken them (LocalizeRibbon).
   if (page >= ribbon->GetPageCount()) return;
@@ -643,14 +644,14 @@ void CMainFrame::OnRibbonPageMade(size_t page) {
   if (ribbonLocalized_) LocalizeRibbonButtons(*made);
   // A disabled button says what it would do as well.
   for (wxRibbonButtonBar* bar : RibbonButtonBars(made)) bar->SetShowToolTipsForDisabled(true);
-  UpdateSystemGalleries();
+  frame_.Systems().UpdateSystemGalleries();
   ribbon->Realize();
   // Its buttons take their enabled and checked states at once, not at the next idle time.
   made->UpdateWindowUI(wxUPDATE_UI_RECURSE);
 }
 
-void CMainFrame::LocalizeRibbon() {
-  wxRibbonBar* ribbon = bars_.ribbon;
+void FrameBars::LocalizeRibbon() {
+  wxRibbonBar* ribbon = ribbon_;
   if (!ribbon || theApp().GuiLanguage == kLanguageGerman) return;
   // The categories made so far now; the others as they are made.
   ribbonLocalized_ = true;
@@ -665,17 +666,17 @@ void CMainFrame::LocalizeRibbon() {
         page->SetLabel(Utf8(text));
   }
   ribbon->Realize();
-  GetAuiManager().GetPane(ribbon).MinSize(wxSize(-1, kRibbonHeight));
-  GetAuiManager().Update();
+  frame_.GetAuiManager().GetPane(ribbon).MinSize(wxSize(-1, kRibbonHeight));
+  frame_.GetAuiManager().Update();
 }
 
-wxString CMainFrame::GetLocalizedRibbonLabel(int command) const {
-  const auto it = bars_.ribbonLabels.find(command);
-  return it == bars_.ribbonLabels.end() ? wxString() : it->second;
+wxString FrameBars::GetLocalizedRibbonLabel(int command) const {
+  const auto it = ribbonLabels_.find(command);
+  return it == ribbonLabels_.end() ? wxString() : it->second;
 }
 
-void CMainFrame::ShowPrintPreviewCategory(bool show) {
-  wxRibbonBar* ribbon = bars_.ribbon;
+void FrameBars::ShowPrintPreviewCategory(bool show) {
+  wxRibbonBar* ribbon = ribbon_;
   if (!ribbon) return;
   const size_t preview = kPrintPreviewCategory - 1;
   if (show) {
@@ -695,8 +696,8 @@ void CMainFrame::ShowPrintPreviewCategory(bool show) {
   ribbon->Realize();
 }
 
-void CMainFrame::RefreshQuickAccessToolbar() {
-  wxToolBar* quick = bars_.quickAccess;
+void FrameBars::RefreshQuickAccessToolbar() {
+  wxToolBar* quick = quickAccess_;
   if (!quick) return;
   quick->ClearTools();
   const CommandStrings& strings = InterfaceStrings();
@@ -707,15 +708,15 @@ void CMainFrame::RefreshQuickAccessToolbar() {
   }
   quick->Realize();
   const wxSize size(std::max<int>(1, static_cast<int>(quick->GetToolsCount())) * 26, 26);
-  GetAuiManager().GetPane(quick).BestSize(size).MinSize(size);
-  GetAuiManager().Update();
+  frame_.GetAuiManager().GetPane(quick).BestSize(size).MinSize(size);
+  frame_.GetAuiManager().Update();
 }
 
-void CMainFrame::OnButtonRecent2() {
+void FrameBars::OnButtonRecent2() {
   // The list is built when the button opens (ShowRibbonDropDown); nothing is kept here.
 }
 
-void CMainFrame::ShowRibbonDropDown(wxRibbonButtonBarEvent& event) {
+void FrameBars::ShowRibbonDropDown(wxRibbonButtonBarEvent& event) {
   const int command = CommandOfWxId(event.GetId());
   const CommandStrings& strings = InterfaceStrings();
   auto add = [&strings](wxMenu& menu, int item, wxItemKind kind = wxITEM_NORMAL) {
@@ -762,7 +763,7 @@ void CMainFrame::ShowRibbonDropDown(wxRibbonButtonBarEvent& event) {
   wxRibbonButtonBar* bar = event.GetBar();
   if (bar) bar->UnsetToolTip();  // the button's tooltip would cover the list
   if (bar && ui::FindSystemCommand(CommandOfWxId(menu.FindItemByPosition(0)->GetId()))) {
-    auto* gallery = new SystemGallery(bar, *GetEventHandler(), menu);
+    auto* gallery = new SystemGallery(bar, *frame_.GetEventHandler(), menu);
     const wxRect button = bar->GetItemRect(event.GetId());
     gallery->Position(bar->ClientToScreen(button.GetBottomLeft()), wxSize(0, 0));
     gallery->Popup();
@@ -773,8 +774,8 @@ void CMainFrame::ShowRibbonDropDown(wxRibbonButtonBarEvent& event) {
 
 // --- Context menus, looks, restart ---
 
-void CMainFrame::OpenBarsMenuOnRightClick(wxWindow& bar) {
-  auto open = [this](const wxPoint& at) { ShowContextMenu(GetActiveDoc() ? 315 : 316, at); };
+void FrameBars::OpenBarsMenuOnRightClick(wxWindow& bar) {
+  auto open = [this](const wxPoint& at) { ShowContextMenu(frame_.GetActiveDoc() ? 315 : 316, at); };
   if (auto* toolbar = dynamic_cast<wxToolBar*>(&bar)) {
     // A tool's right click as wx reports it (the press below takes the mouse's first).
     toolbar->Bind(wxEVT_TOOL_RCLICKED, [open](wxCommandEvent&) { open(wxGetMousePosition()); });
@@ -789,19 +790,20 @@ void CMainFrame::OpenBarsMenuOnRightClick(wxWindow& bar) {
     gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(press), GTK_PHASE_CAPTURE);
     g_object_set_data_full(G_OBJECT(gtkBar), "montak-bars-menu", press, g_object_unref);  // goes with the bar
     using Pressed = void (*)(GtkGestureMultiPress*, gint, gdouble, gdouble, gpointer);
-    const Pressed pressed = [](GtkGestureMultiPress* gesture, gint, gdouble, gdouble, gpointer frame) {
+    const Pressed pressed = [](GtkGestureMultiPress* gesture, gint, gdouble, gdouble, gpointer bars) {
       gtk_gesture_set_state(GTK_GESTURE(gesture), GTK_EVENT_SEQUENCE_CLAIMED);
-      auto* self = static_cast<CMainFrame*>(frame);
+      auto* self = static_cast<FrameBars*>(bars);
       // Opened once the press is over: the menu takes the mouse.
-      self->CallAfter([self] { self->ShowContextMenu(self->GetActiveDoc() ? 315 : 316, wxGetMousePosition()); });
+      self->frame_.CallAfter(
+          [self] { self->ShowContextMenu(self->frame_.GetActiveDoc() ? 315 : 316, wxGetMousePosition()); });
     };
     g_signal_connect(press, "pressed", G_CALLBACK(pressed), this);
     // The menu asked from the keyboard (Shift+F10, the menu key) is GTK's request for the
     // toolbar's context menu (button -1), at the mouse.
     using Callback = gboolean (*)(GtkToolbar*, gint, gint, gint, gpointer);
-    const Callback asked = [](GtkToolbar*, gint x, gint y, gint button, gpointer frame) -> gboolean {
-      auto* self = static_cast<CMainFrame*>(frame);
-      self->ShowContextMenu(self->GetActiveDoc() ? 315 : 316, button < 0 ? wxGetMousePosition() : wxPoint(x, y));
+    const Callback asked = [](GtkToolbar*, gint x, gint y, gint button, gpointer bars) -> gboolean {
+      auto* self = static_cast<FrameBars*>(bars);
+      self->ShowContextMenu(self->frame_.GetActiveDoc() ? 315 : 316, button < 0 ? wxGetMousePosition() : wxPoint(x, y));
       return TRUE;
     };
     g_signal_connect(gtkBar, "popup-context-menu", G_CALLBACK(asked), this);
@@ -813,33 +815,33 @@ void CMainFrame::OpenBarsMenuOnRightClick(wxWindow& bar) {
   bar.Bind(wxEVT_CONTEXT_MENU, [open](wxContextMenuEvent&) { open(wxGetMousePosition()); });
 }
 
-void CMainFrame::ShowContextMenu(int menuId, const wxPoint& screenPoint) {
+void FrameBars::ShowContextMenu(int menuId, const wxPoint& screenPoint) {
   std::unique_ptr<wxMenu> menu(LoadPopupMenu(menuId));
   if (!menu) return;
   if (const wxMenuItem* recent = menu->FindItem(WxCommandId(cmd::kRecentFile1)))
-    FillRecentFileItems(*menu, recent->GetItemLabel());
-  PopupContextMenu(*menu, menuId, ScreenToClient(screenPoint));
+    frame_.FillRecentFileItems(*menu, recent->GetItemLabel());
+  PopupContextMenu(*menu, menuId, frame_.ScreenToClient(screenPoint));
 }
 
-void CMainFrame::ApplyLook(int look) {
+void FrameBars::ApplyLook(int look) {
   const wxColour background = ToColour(LookColorOf(look, 0));
   const wxColour second = ToColour(LookColorOf(look, 1));
-  if (bars_.dialogBar) {
-    bars_.dialogBar->SetBackgroundColour(second);
+  if (dialogBar_) {
+    dialogBar_->SetBackgroundColour(second);
     // Text on the look's colours is black.
-    for (wxWindow* control : bars_.dialogBarControls->GetChildren()) control->SetForegroundColour(*wxBLACK);
+    for (wxWindow* control : dialogBarControls_->GetChildren()) control->SetForegroundColour(*wxBLACK);
   }
-  if (bars_.ribbon) {
-    bars_.ribbon->GetArtProvider()->SetColourScheme(background, second, ToColour(LookColorOf(look, 1)));
-    bars_.ribbon->Realize();
+  if (ribbon_) {
+    ribbon_->GetArtProvider()->SetColourScheme(background, second, ToColour(LookColorOf(look, 1)));
+    ribbon_->Realize();
   }
   // The sheets' pages take the look's colour once, not at every paint.
-  sheets_.ApplyLook();
-  Refresh(true);
-  Update();
+  frame_.Sheets().ApplyLook();
+  frame_.Refresh(true);
+  frame_.Update();
 }
 
-bool CMainFrame::AskRestart() {
+bool FrameBars::AskRestart() {
   if (!Messages().Question(theApp().GetText(192))) return false;
-  return RestartProgram();
+  return frame_.RestartProgram();
 }

@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+
+#include "base/Pt.h"
+
+class CMainFrame;
+class wxStatusBar;
+
+// The status bar of the main frame: its seven panes, their widths, and what the drawing
+// view shows in them (cursor position, display scale, measured distance, design and drawing
+// times). The frame owns it for the whole run.
+class StatusPanes {
+public:
+  // The panes, addressed by index.
+  enum StatusPane {
+    kPaneMessage = 0,
+    kPaneX = 1,
+    kPaneY = 2,
+    kPaneZ = 3,
+    kPaneScale = 4,
+    kPaneDistance = 5,
+    kPaneTimes = 6,
+    kPaneCount = 7,
+  };
+
+  explicit StatusPanes(CMainFrame& frame) : frame_(frame) {}
+  StatusPanes(const StatusPanes&) = delete;
+  StatusPanes& operator=(const StatusPanes&) = delete;
+
+  // Makes the frame's status bar with its panes (once, as the frame is made).
+  void CreateStatusPanes();
+  // Called by the drawing view.
+  void ShowCursorPosition(const Pt& point);
+  void ShowDisplayScale();
+  void ShowTimes();
+  void ShowDistance();
+  // The closed drawing's position, scale, distance and times go with it.
+  void ClearDrawingPanes();
+  // The measured distance of the active view, shown by ShowDistance.
+  double MeasuredDistance = 0.0;
+  // Set while a drawing window paints: a status-bar text then follows once the paint is over
+  // (the status bar repaints itself at once, and a paint inside a paint crashes GTK).
+  bool PaintingDrawing = false;
+
+private:
+  static void SetStatusPaneWidths(wxStatusBar& bar);
+  void SetPaneText(int pane, const std::string& text);
+
+  CMainFrame& frame_;
+};
