@@ -55,7 +55,12 @@ int main(int argc, char** argv) {
   const int rc = RUN_ALL_TESTS();
   wxEntryCleanup();
   SetMessageSink(nullptr);
-  std::filesystem::remove_all(config);
+  // The toolkit's helpers (the GL shader cache, the web view's processes) may still write
+  // into the cache folder as the run ends: what they write meanwhile is left, the run's
+  // result is not changed by it.
+  std::error_code ignored;
+  for (int attempt = 0; attempt < 3 && std::filesystem::exists(config, ignored); ++attempt)
+    std::filesystem::remove_all(config, ignored);
   return rc;
 }
 

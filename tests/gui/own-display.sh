@@ -16,7 +16,8 @@ finish() {
     kill "$xvfb" 2>/dev/null || true
     wait "$xvfb" 2>/dev/null || true
   fi
-  rm -rf "$home"
+  # A helper of the toolkit may still write into the home as it goes.
+  rm -rf "$home" 2>/dev/null || rm -rf "$home" 2>/dev/null || true
 }
 trap finish EXIT
 
