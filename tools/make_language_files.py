@@ -4,9 +4,11 @@
 The files are UTF-16LE without a byte-order mark, lines ended by CR LF: a header line
 "Language-file <language>", then one text per line, text number n on line n + 2.
 Numbers that nothing uses stay empty. A text holds at most 254 characters.
-Add new texts to TEXTS (number: English, German, Croatian) and run this script again.
+Add new texts to TEXTS (number: English, German, Croatian) and run this script again;
+"--check" writes nothing and names every text where the files differ from TEXTS.
 """
 import pathlib
+import sys
 
 TEXTS = {
     # Report languages and languages of the settings
@@ -135,9 +137,12 @@ TEXTS = {
     130: ("Bending design", "Biegebemessung", "Dimenzioniranje na savijanje"),
     132: ("req", "erf", "potr"),
     133: ("prov", "vorh", "post"),
-    134: ("Verification to EN 1992-1-1 and the approval of the MONTAK® elements",
-          "Nachweis nach EN 1992-1-1 und der Zulassung der MONTAK®-Elemente",
-          "Dokaz prema EN 1992-1-1 i odobrenju MONTAK® elemenata"),
+    134: ("Verification to EN 1992-1-1 with the German National Annex DIN EN 1992-1-1/NA, the DBV guideline on "
+          "rebent reinforcement and the approval of the MONTAK® elements",
+          "Nachweis nach EN 1992-1-1 mit dem Nationalen Anhang DIN EN 1992-1-1/NA, dem DBV-Merkblatt zum "
+          "Rückbiegen von Betonstahl und der Zulassung der MONTAK®-Elemente",
+          "Dokaz prema EN 1992-1-1 s njemačkim nacionalnim dodatkom DIN EN 1992-1-1/NA, DBV smjernicom za "
+          "povratno savijanje armature i odobrenju MONTAK® elemenata"),
     135: ("Verifications to EN 1992-1-1", "Nachweise nach EN 1992-1-1", "Dokazi prema EN 1992-1-1"),
     136: ("Bending", "Biegung", "Savijanje"),
     137: ("Tension across the joint is taken up by the element bars.",
@@ -297,6 +302,22 @@ TEXTS = {
     308: ("Tension of the bars (moment, shear shifted by a_l, normal force)",
           "Zugkraft der Stäbe (Moment, um a_l versetzte Querkraft, Normalkraft)",
           "Vlačna sila šipki (moment, poprečna sila pomaknuta za a_l, uzdužna sila)"),
+    # The verdicts of the checks, the shear-reinforcement arrangement, the rules the report names
+    340: ("Verification fulfilled", "Nachweis erfüllt", "Dokaz je zadovoljen"),
+    341: ("Verification not fulfilled", "Nachweis nicht erfüllt", "Dokaz nije zadovoljen"),
+    342: ("no arrangement within the size and spacing rules carries the load",
+          "keine Anordnung innerhalb der Maß- und Abstandsregeln trägt die Last",
+          "nijedan raspored unutar pravila o dimenzijama i razmacima ne nosi opterećenje"),
+    343: ("QSR-S elements need a member at least 200 mm thick",
+          "QSR-S-Elemente erfordern ein Bauteil von mindestens 200 mm Dicke",
+          "QSR-S elementi zahtijevaju element debljine najmanje 200 mm"),
+    344: ("Bending design at the bending resistance (it restates the resistance; the moment is checked by the "
+          "utilisation below)",
+          "Biegebemessung für den Biegewiderstand (sie gibt den Widerstand wieder; das Moment weist die Ausnutzung "
+          "unten nach)",
+          "Dimenzioniranje na savijanje za otpornost na savijanje (ponavlja otpornost; moment dokazuje "
+          "iskorištenost ispod)"),
+    345: ("DBV guideline", "DBV-Merkblatt", "DBV smjernica"),
     # Drawing-object descriptions
     364: ("Arc", "Bogen", "Luk"),
     428: ("Dimension", "Bemaßung", "Kota"),
@@ -308,8 +329,10 @@ HEADERS = {"en": "English", "de": "Deutsch", "hr": "Hrvatski"}
 def main():
     root = pathlib.Path(__file__).resolve().parent.parent
     folder = root / "language"
+    check = sys.argv[1:] == ["--check"]
     folder.mkdir(exist_ok=True)
     last = max(TEXTS)
+    differing = []
     for column, code in enumerate(("en", "de", "hr")):
         lines = ["Language-file " + HEADERS[code]]
         for n in range(last + 1):
@@ -317,7 +340,20 @@ def main():
             assert "\r" not in text and "\n" not in text and len(text.encode("utf-16-le")) // 2 <= 254, n
             lines.append(text)
         data = "".join(line + "\r\n" for line in lines).encode("utf-16-le")
-        (folder / ("language." + code + ".txt")).write_bytes(data)
+        path = folder / ("language." + code + ".txt")
+        if not check:
+            path.write_bytes(data)
+            continue
+        # --check: the files must be what this script writes, so that running it loses no text.
+        written = path.read_bytes().decode("utf-16-le").split("\r\n") if path.exists() else []
+        for line, text in enumerate(lines):
+            if line >= len(written) or written[line] != text:
+                differing.append(f"{path.name}: text {line - 1}")
+        differing += [f"{path.name}: text {line - 1} is not here" for line in range(len(lines), len(written))
+                      if written[line]]
+    if differing:
+        print("The language files differ from TEXTS:\n" + "\n".join(differing))
+        sys.exit(1)
 
 
 if __name__ == "__main__":
