@@ -188,13 +188,15 @@ TEST_F(SystemPageRulesTest, MembersAndCoversKeepTheirSystemsLimits) {
     double b1[2], b2[2];
   };
   constexpr double kAboveZero[2] = {1.0, 1e9};
-  const Case cases[] = {
+  constexpr Case cases[] = {
       {kWWA, false, {115, 500}, {115, 500}}, {kWWA, true, {120, 500}, {115, 500}},
       {kWWB, false, {180, 500}, {180, 500}}, {kWWB, true, {120, 500}, {180, 500}},
       {kWSC, false, {120, 400}, {100, 500}}, {kSSD, false, {120, 400}, {115, 500}},
       {kWSE, false, {120, 400}, {100, 500}}, {kSSF, false, {120, 400}, {180, 500}},
       {kCOR, false, {140, 500}, {kAboveZero[0], kAboveZero[1]}},
   };
+  static_assert(CoversJointSystems(cases, [](const Case& c) { return c.perp ? JointSystemCode::kNone : c.code; }),
+                "every joint system without Perp");
   NewJoints joints;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(FindJointSystem(c.code)->key.text) + (c.perp ? " Perp" : ""));

@@ -130,18 +130,15 @@ TEST_F(JointSystemsTest, LimitsOfEachSystem) {
     bool perp;
     double minB1, maxB1, minB2, maxB2;
   };
-  const Case cases[] = {
+  constexpr Case cases[] = {
       {kWWA, false, 0.115, 0.5, 0.115, 0.5}, {kWWA, true, 0.12, 0.5, 0.115, 0.5},
       {kWWB, false, 0.18, 0.5, 0.18, 0.5},   {kWWB, true, 0.12, 0.5, 0.18, 0.5},
       {kWSC, false, 0.12, 0.4, 0.1, 0.5},    {kSSD, false, 0.12, 0.4, 0.115, 0.5},
       {kWSE, false, 0.12, 0.4, 0.1, 0.5},    {kSSF, false, 0.12, 0.4, 0.18, 0.5},
       {kCOR, false, 0.14, 0.5, 0.09, 0.3601}, {kCOR, true, 0.14, 0.5, 0.09, 0.3601},
   };
-  // Every row has its case without Perp.
-  for (const JointSystem& row : kJointSystems)
-    EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases),
-                            [&](const Case& c) { return c.code == row.code && !c.perp; }))
-        << row.key.text;
+  static_assert(CoversJointSystems(cases, [](const Case& c) { return c.perp ? JointSystemCode::kNone : c.code; }),
+                "every joint system without Perp");
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(FindJointSystem(c.code)->key.text) + (c.perp ? " Perp" : ""));
     const std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.code, &project);
@@ -182,7 +179,7 @@ TEST_F(JointSystemsTest, AnchorageFactsOfEachSystem) {
     bool bondByDepth;
   };
   constexpr double kTwoThirds = 0.6666666666666666;
-  const Case cases[] = {
+  constexpr Case cases[] = {
       {kWWA, true, false, false, false, true, 1.0, 1.0, 1.0, false},
       {kWWB, true, false, false, false, true, 1.0, 1.0, 1.0, false},
       {kWSC, false, false, true, false, true, kTwoThirds, 0.9, 2.0, false},
@@ -191,7 +188,7 @@ TEST_F(JointSystemsTest, AnchorageFactsOfEachSystem) {
       {kSSF, true, true, false, false, false, 1.0, 1.0, 1.0, false},
       {kCOR, false, false, true, false, true, kTwoThirds, 1.0, 1.0, false},
   };
-  static_assert(std::size(cases) == static_cast<std::size_t>(kSystemCount));
+  static_assert(HasOneRowPerJointSystem(cases, &Case::code), "one case per joint system");
   for (const Case& c : cases) {
     SCOPED_TRACE(FindJointSystem(c.code)->key.text);
     const std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.code, &project);
