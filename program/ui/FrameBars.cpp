@@ -618,7 +618,7 @@ void FrameBars::SwitchWorkMode(int category, bool runReport) {
   if (category != kCategoryReport) frame_.Sheets().m_reportFormatSheet.ClosePane();
   if (steps.CloseSettingsDialogs) frame_.CloseSettingsDialogs();
   if (steps.ShowInputSheet && frame_.GetActiveDoc() && !(keepNewInputSheet_ && frame_.Sheets().m_inputSheet.IsPaneShown()))
-    frame_.ShowInputSheet();
+    frame_.Sheets().ShowInputSheet();
   if (steps.RunReport) frame_.Reports().RunReport(true, true);
 }
 
