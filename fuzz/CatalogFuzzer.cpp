@@ -19,7 +19,7 @@ void CheckElement(const Montak& m, const Material& concrete, const Material& ste
       {"l0 (poor bond)", m.GetLapLength(&concrete, &steel, 1.5, 0, JointSystemCode::kWallSlabC, false)},
       {"lbd", m.GetAnchorageLength(&concrete, &steel, m.GetAlpha1(true), 1.0)},
       {"lb,rqd", m.GetBasicAnchorageLength(&concrete, &steel, true, true)},
-      {"l0,min", m.GetMinLapLength(&concrete, &steel, JointSystemCode::kWallWallA)},
+      {"l0,min", m.GetMinLapLength(&concrete, &steel, JointSystemCode::kWallWallA, true)},
       {"lb,min", m.GetMinAnchorageLength(&concrete, &steel, 1.0, 1.0)},
       {"alpha1", m.GetAlpha1(false)},
       {"hook min", m.GetHookMin()},

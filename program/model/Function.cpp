@@ -137,6 +137,23 @@ double Function::GetLengthAbove(double v) const {
                          (PointX[k + 1] - PointX[k]);
 }
 
+double Function::GetMaxMagnitudeFrom(double x) const {
+  switch (Type) {
+    case kValue: return x <= 0.0 ? std::fabs(Value) : 0.0;
+    case kConstant: return x < Length ? std::fabs(LValue) : 0.0;
+    case kLinear:
+      if (x > Length) return 0.0;
+      return std::max(std::fabs(GetValueAt(std::max(x, 0.0), false)), std::fabs(RValue));  // a straight line
+    default: break;
+  }
+  const int n = std::min(PointX.GetCount(), PointValue.GetCount());
+  if (n == 0 || x > PointX[n - 1] + 1e-9) return 0.0;
+  double largest = std::fabs(GetValueAt(std::max(x, PointX[0]), false));
+  for (int i = 0; i < n; ++i)
+    if (PointX[i] > x + 1e-9) largest = std::max(largest, std::fabs(PointValue[i]));
+  return largest;
+}
+
 void Function::ScaleTo(double largest) {
   const double target = std::fabs(largest);
   const double now = GetMaxMagnitude();

@@ -37,6 +37,9 @@ public:
   double GetMaxValue() const;
   double GetMaxMagnitude() const;
   double GetLengthAbove(double v) const;
+  // The largest |vEd| from x (m from the start) to the line's end; at a step at x the value
+  // after it.
+  double GetMaxMagnitudeFrom(double x) const;
   // The values scaled so that the largest magnitude becomes |largest|, each keeping its sign
   // and the line its shape; a line of magnitude 0 takes |largest| all along it (a line by
   // points without points, the one point (0, |largest|)).

@@ -108,9 +108,52 @@ double CJoint::GetAlpha5() const {
   return system ? system->alpha5 : 1.0;
 }
 
-double CJoint::GetAnchorageCoefficient() const {
-  if (!HasSystemTrait(GetType(), kAnchorageShift)) return 1.0;
-  return ShearReinfType == kShearReinfNone ? 0.9 : 2.0;
+double ShearShift::Ratio() const {
+  if (!applies) return 1.0;
+  switch (laid) {
+    case Laid::kNone: return PlainRatio();
+    case Laid::kWhole: return LaidRatio();
+    case Laid::kPart: break;
+  }
+  const double plain = PlainRatio(), whole = LaidRatio();
+  if (!(plain > 0.0) || !(whole > 0.0)) return 0.0;
+  const double asked = std::max(load / whole, plainLoad / plain);  // vEd·a_l/z of each part
+  return asked > 0.0 ? load / asked : std::min(plain, whole);
+}
+
+ShearShift CJoint::GetShearShift(const Montak* element) const {
+  ShearShift shift;
+  shift.applies = HasSystemTrait(GetType(), kAnchorageShift);
+  if (!shift.applies) return shift;
+  shift.z = GetLeverArm(element);
+  shift.d = GetEffectiveDepth(element, false);
+  shift.load = std::fabs(GetDesignShearForce());
+  switch (ShearReinfType) {
+    case kShearReinfGivenAsw:
+    case kShearReinfForMaxResistance:
+      // Reinforcement along the whole joint, its truss at cot θ = 1.
+      shift.laid = ShearShift::Laid::kWhole;
+      shift.cotTheta = GetCotThetaBars();
+      return shift;
+    case kShearReinfBars:
+    case kShearReinfQsr: {
+      // What the design laid, from the start of the line over the length where the line
+      // exceeds vRd,c; nothing where the concrete carries the line alone.
+      if (!(GetLaidAsw() > 0.0) || ConcreteCarriesShearLine(element)) return shift;
+      shift.cotTheta = ShearReinfType == kShearReinfQsr ? GetQsrStrutFactor(element) : GetCotThetaBars();
+      const Function line = GetShearLine();
+      const double laidLength = line.GetLengthAbove(GetVRdc(element));
+      if (laidLength < line.GetLength() - 1e-9) {
+        shift.laid = ShearShift::Laid::kPart;
+        shift.plainLoad = line.GetMaxMagnitudeFrom(laidLength);
+      } else {
+        shift.laid = ShearShift::Laid::kWhole;
+      }
+      return shift;
+    }
+    default:
+      return shift;  // none laid: a_l = d
+  }
 }
 
 bool CJoint::IsShallowSection() const { return !HasSystemTrait(GetType(), kBondByDepth) || B2 - cv2 < 0.30001; }

@@ -86,6 +86,29 @@ struct BarTensionTerms {
   double Resistance() const { return ratio * barForce; }
 };
 
+// The shift a_l of the bars' tension by the shear (EN 1992-1-1, 9.2.1.3 (2) with 6.2.2 (5) and
+// 9.2.1.4; 9.3.1.1 (4) in slabs): a_l = d where no shear reinforcement is laid, a_l =
+// z·cot θ/2 where it is, cot θ of the truss laid (bars 1, QSR elements their strut factor).
+// The bars carry vEd·a_l/z of the shear, so a resistance of the bar force F takes z/a_l·F.
+// Where the reinforcement covers the start of the line only, the rest of the line keeps
+// a_l = d with the largest vEd it has there.
+struct ShearShift {
+  enum class Laid { kNone, kWhole, kPart };
+  bool applies = false;     // the system counts the shift; else z/a_l = 1
+  Laid laid = Laid::kNone;  // where shear reinforcement is laid along the line
+  double z = 0.0;           // lever arm, m
+  double d = 0.0;           // effective depth, m
+  double cotTheta = 1.0;    // cot θ of the reinforcement laid
+  double load = 0.0;        // the line's largest |vEd|, kN/m
+  double plainLoad = 0.0;   // the largest |vEd| where none is laid (kPart), kN/m
+  // z/a_l with a_l = d, and with a_l = z·cot θ/2.
+  double PlainRatio() const { return d > 0.0 && z > 0.0 ? z / d : 0.0; }
+  double LaidRatio() const { return cotTheta > 0.0 ? 2.0 / cotTheta : 0.0; }
+  // z/a_l that the resistances take: that of the state laid; over a line laid in part the
+  // part that asks most of the bars, vEd / max(vEd / (z/a_l)_laid, vEd,plain / (z/d)).
+  double Ratio() const;
+};
+
 // The interface of a joint whose elements lie in two rows side by side: the rough interface
 // of the two rows (vRdi.1, width w2 − a2) and the smooth interface over the whole width
 // (vRdi.2, width w2 plus the outer distances), with what the report prints beside them.
@@ -236,10 +259,10 @@ public:
   double GetRequiredSteelStress(const Montak* element, double force) const;
   virtual double GetAlpha1(bool flag, const Montak* element) const;
   double GetAlpha5() const;  // α5 of the row; 1.0 for no system
-  // z/a_l, the share of the bar force that the shifted tension leaves the anchorage (EN
-  // 1992-1-1, 9.2.1.3 (2)), in the systems that count it (kAnchorageShift): 0.9 without shear
-  // reinforcement (a_l = d, z = 0.9 d), else 2.0 (a_l = z/2 with cot θ = 1); else 1.0.
-  double GetAnchorageCoefficient() const;
+  // The shift a_l of the bars' tension by the shear that the resistances carrying the bar
+  // force take (vRd.h, vRd.ls, Ft.Ed), from what is laid where along the joint's line: in the
+  // systems that count it (kAnchorageShift), else none (z/a_l = 1).
+  ShearShift GetShearShift(const Montak* element) const;
 
   // --- Resistances (kN/m) and limits ---
   // vRd.c.K applies, in a system that has it (kResistanceK), to a smooth joint without shear

@@ -27,9 +27,10 @@ LengthWithMinimum JointBondLengths::GetLapLengthTerms(const Montak& element, dou
   const Material* concrete = joint.GetConcrete();
   const Material* steel = joint.GetSteel();
   if (!concrete || !steel) return {};
-  // l0 = max(l0 of the bars, l0,min): EN 1992-1-1, 8.7.3 (1) (8.10) and (8.11)
+  // l0 = max(l0 of the bars, l0,min), both in the bond the lap lies in: EN 1992-1-1, 8.7.3 (1)
+  // (8.10) and (8.11)
   return {element.GetLapLength(concrete, steel, alpha1, 0, joint.GetType(), goodBond),
-          element.GetMinLapLength(concrete, steel, joint.GetType())};
+          element.GetMinLapLength(concrete, steel, joint.GetType(), goodBond)};
 }
 
 double JointBondLengths::GetRequiredAnchorageLength(const Montak& element, double alpha1, double alpha5) const {

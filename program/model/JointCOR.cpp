@@ -170,7 +170,7 @@ double CJointCOR::GetAnchoredBarForce(const Montak* element, bool inCorbel) cons
   if (!element) return 0.0;
   // r · F, r = min(1, length / lbd) and 0 below lb,min
   const Montak m = WithCorbelLengths(*element);
-  return GetAnchorageCoefficient() * GetAnchorageTerms(element, inCorbel).ratio * GetBarForceResistance(&m);
+  return GetAnchorageTerms(element, inCorbel).ratio * GetBarForceResistance(&m);
 }
 
 double CJointCOR::GetAnchorageResistance(const Montak* element) const { return GetAnchoredBarForce(element, true); }
@@ -178,15 +178,15 @@ double CJointCOR::GetAnchorageResistance(const Montak* element) const { return G
 double CJointCOR::GetLapResistance(const Montak* element) const {
   if (!element) return 0.0;
   if (b4ds && !element->Is10dsType()) return GetCorbelAnchorageResistance(element);
-  const Material* concrete = GetConcrete();
-  const Material* steel = GetSteel();
-  if (!concrete || !steel) return 0.0;
-  // vRd.ls = min(1, available lap length / l0) · F, l0 in good bond with α1 = 1.0, at least l0,min
-  const double l0 = GetRequiredLapLength(*element, GetAlpha1(true, element), true);
-  if (!(l0 > 0.0)) return 0.0;
+  // vRd.ls = r · F, r = min(1, available lap length / l0), none below l0,min
   const Montak m = WithCorbelLengths(*element);
-  const double r = std::min(1.0, GetAvailableLapLength(&m) / l0);
-  return r * GetBarForceResistance(&m);
+  return GetLapTerms(element, LapMember::kSecond).ratio * GetBarForceResistance(&m);
+}
+
+BondLengthTerms CJointCOR::GetLapTerms(const Montak* element, LapMember /*member*/) const {
+  if (!element || !GetConcrete() || !GetSteel()) return {};
+  const Montak m = WithCorbelLengths(*element);
+  return CJoint::GetLapTerms(*element, GetAlpha1(true, element), true, GetAvailableLapLength(&m));
 }
 
 double CJointCOR::GetCorbelAnchorageResistance(const Montak* element) const {

@@ -46,6 +46,11 @@ public:
   double GetGoverningResistance(const Montak* element, int kFlag, int barFlag) const override;
   double GetAnchorageResistance(const Montak* element) const override;  // vRd.h
   double GetLapResistance(const Montak* element) const override;        // vRd.ls
+  // The lap of the bars in the wall (either member given): l0 in good bond with α1 of the
+  // full-α1 codes, at least l0,min, over the available lap length with the corbel's lengths;
+  // a lap shorter than l0,min is no lap.
+  BondLengthTerms GetLapTerms(const Montak* element, LapMember member) const override;
+  using CJoint::GetLapTerms;
   // vRd / vRd.ls (flag set) or vRd / vRd.h, 0 to 1.
   double GetRequiredRatioFactor(const Montak* element, bool flag) const override;
   // 0 bar force, 1 0.3 vRd,max, 2 zero, 3 vRd.h, 4 vRd.ls, 5 vRd, 6 min(max(vRd,c, vRd,c,min), vRd).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "model/DesignContext.h"
 #include "model/JointFormulas.h"
@@ -62,12 +63,12 @@ double CJointWSC::GetReinforcementRatio(const Montak* element) const {
 double CJointWSC::GetNormalStress(const Montak* element) const {
   const Material* concrete = GetConcrete();
   if (!concrete || std::fabs(nx) < 1e-9) return 0.0;
-  // σcp = NEd / Ac < 0.2 fcd (EN 1992-1-1, 6.2.2 (1)), whether or not the member has shear
-  // reinforcement: with it over the member's thickness, nx / B2; without it nx / d under
-  // compression and nx / box width under tension.
+  // σcp = NEd / Ac < 0.2 fcd (EN 1992-1-1, 6.2.2 (1)): compression over the section, nx / B2;
+  // tension with shear reinforcement over the section too, without it over the box width,
+  // which the tension reaches first (the larger stress, on the safe side).
   const double limit = 0.2 * concrete->GetFcd();
-  if (ShearReinfType != kShearReinfNone) return B2 > 0.0 ? std::min(nx * 0.001 / B2, limit) : 0.0;
-  const double width = nx > 0.0 ? GetEffectiveDepth(element, false) : GetElementWidth(element);
+  if (nx > 0.0 || ShearReinfType != kShearReinfNone) return B2 > 0.0 ? std::min(nx * 0.001 / B2, limit) : 0.0;
+  const double width = GetElementWidth(element);
   if (!(width > 0.0)) return 0.0;
   return std::min(nx * 0.001 / width, limit);
 }
@@ -118,8 +119,8 @@ double CJointWSC::GetPartnerResistance(const Montak* element) const {
 }
 
 double CJointWSC::GetAnchorageResistance(const Montak* element) const {
-  // vRd.h = coefficient · r · fyd.red · as, r of the anchorage (none below lb,min)
-  return GetAnchorageCoefficient() * GetAnchorageTerms(element).ratio * GetBarForceResistance(element);
+  // vRd.h = z/a_l · r · fyd.red · as, r of the anchorage (none below lb,min)
+  return GetShearShift(element).Ratio() * GetAnchorageTerms(element).ratio * GetBarForceResistance(element);
 }
 
 BondLengthTerms CJointWSC::GetAnchorageTerms(const Montak* element) const {
@@ -135,8 +136,9 @@ BondLengthTerms CJointWSC::GetLapTerms(const Montak* element, LapMember member) 
 }
 
 double CJointWSC::GetLapResistanceOf(const Montak* element, LapMember member) const {
-  // vRd.ls = r · fyd.red · as
-  return GetLapTerms(element, member).ratio * GetBarForceResistance(element);
+  // vRd.ls = z/a_l · r · fyd.red · as: the lap carries the same shifted bar force as the
+  // anchorage
+  return GetShearShift(element).Ratio() * GetLapTerms(element, member).ratio * GetBarForceResistance(element);
 }
 
 double CJointWSC::GetLapResistance(const Montak* element) const { return GetLapResistanceOf(element, LapMember::kSecond); }
@@ -173,8 +175,9 @@ std::optional<BarTensionTerms> CJointWSC::GetBarTension(const Montak* element) c
   t.moment = t.omega * fcd * d * 1000.0;
   // The shear shifts the tension by a_l (EN 1992-1-1, 9.2.1.3 (2)): vEd a_l / z, with z/a_l
   // as the anchorage takes it; tension across the joint adds to the bars' force.
-  t.shiftRatio = GetAnchorageCoefficient();
-  t.shear = std::fabs(GetDesignShearForce()) / t.shiftRatio;
+  t.shiftRatio = GetShearShift(element).Ratio();
+  // (A section without a lever arm shifts it without end: nothing carries it.)
+  t.shear = t.shiftRatio > 0.0 ? std::fabs(GetDesignShearForce()) / t.shiftRatio : std::numeric_limits<double>::infinity();
   t.normal = std::max(0.0, -nx);
   // What the bars develop: the shortest of anchorage (or the lap in member 1) and lap.
   t.ratio = std::min(GetAnchorageRatio(element), GetLapTerms(element, LapMember::kSecond).ratio);

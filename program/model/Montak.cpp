@@ -328,10 +328,12 @@ double Montak::GetBasicAnchorageLength(const Material* concrete, const Material*
   return ds / 4.0 * (reduced ? steel->GetFydRed() : steel->GetFyd()) / concrete->GetFbd(goodBond);
 }
 
-// l0,min = max(0.3 · α6 · ds/4 · fyd / fbd, 15 ds, 0.2 m) (EN 1992-1-1, 8.7.3 (1) (8.11))
-double Montak::GetMinLapLength(const Material* concrete, const Material* steel, JointSystemCode jointType) const {
+// l0,min = max(0.3 · α6 · lb,rqd, 15 ds, 0.2 m) with lb,rqd = ds/4 · fyd / fbd in the bond the
+// lap lies in (EN 1992-1-1, 8.7.3 (1) (8.11))
+double Montak::GetMinLapLength(const Material* concrete, const Material* steel, JointSystemCode jointType,
+                               bool goodBond) const {
   if (!concrete || !steel) return 0.0;
-  const double lb = GetBasicAnchorageLength(concrete, steel, false, true);
+  const double lb = GetBasicAnchorageLength(concrete, steel, false, goodBond);
   return std::max({0.3 * GetLapFactor(jointType) * lb, 15.0 * ds, 0.2});
 }
 

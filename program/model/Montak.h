@@ -76,7 +76,8 @@ public:
                             double alpha5) const;
   double GetBasicAnchorageLength(const Material* concrete, const Material* steel, bool reduced,
                                  bool goodBond) const;
-  double GetMinLapLength(const Material* concrete, const Material* steel, JointSystemCode jointType) const;
+  double GetMinLapLength(const Material* concrete, const Material* steel, JointSystemCode jointType,
+                         bool goodBond) const;
   double GetMinAnchorageLength(const Material* concrete, const Material* steel, double alpha,
                                double factor) const;
   double GetAlpha1(bool flag) const;

@@ -69,7 +69,7 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
   const double maxShear = j.GetMaxShearResistance(el);  // 0.3 vRd,max
   const double alpha1 = j.GetAlpha1(false, el);
   const double alpha5 = j.GetAlpha5();
-  const double zRdS = j.GetBarForceResistance(el) * j.GetAnchorageCoefficient();
+  const double zRdS = j.GetBarForceResistance(el);
   const BondLengthTerms anchorage = j.GetAnchorageTerms(el, true);
   const LengthWithMinimum& lbdTerms = anchorage.required;
   const double zRdLb = j.GetAnchorageResistance(el);
@@ -105,6 +105,7 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
     s << kB << c.Text(75) << kColonBlank << kBEnd << kBr << "z<sub>Rd.lb.max</sub> " << " = z<sub>Rd.s</sub> " << "=";
     s.Num(zRdS) << " kN/m; " << kBr;
     WriteLbd(s, alpha1, alpha5, el->ds, fydRed, fbd, lbdTerms);
+    WriteAnchorageMinimum(s, alpha1, el->ds, steel.GetFyd(), fbd, lbdTerms.minimum) << kBr;
     WriteAnchorageReduction(s, "l<sub>b</sub>", anchorage);
     s << kB << "z<sub>Rd.lb</sub> = " << kBEnd;
     s.Num(zRdS) << "\u2022";
@@ -113,10 +114,11 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
   });
   // Row D or D'
   if (caseD) {
-    const LengthWithMinimum l0Terms = j.GetLapLengthTerms(*el, j.GetAlpha1(true, el), true);
-    const double l0 = l0Terms.Taken();
-    const double ls = j.GetAvailableLapLength(el);
-    const double red = l0 > 0.0 ? std::min(1.0, ls / l0) : 1.0;
+    // The lap as the resistance takes it: none shorter than l0,min.
+    const BondLengthTerms lap = j.GetLapTerms(el, LapMember::kSecond);
+    const LengthWithMinimum& l0Terms = lap.required;
+    const double ls = lap.available;
+    const double red = lap.ratio;
     const double force = slabLeft && cotTheta > 0.0 ? j.GetBarForceResistance(el) / cotTheta : j.GetBarForceResistance(el);
     LeftCellRow(s, [&]() {
       s << kB << c.Text(76) << kColonBlank << kBEnd << kBr;
@@ -141,8 +143,11 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
       s.Num(fbd) << ")=";
       // The available length is the hook's where the bars end in it: named v, as the
       // element line and the drawing name it.
-      WriteLengthWithMinimum(s, l0Terms, kLapMinimum) << "; " << kBr << (j.LapsWithHook() ? "v=" : "l<sub>s</sub>=");
-      s.Fixed(ls * 1000.0, 1) << " mm; " << c.Text(77) << " red =";
+      WriteLengthWithMinimum(s, l0Terms, kLapMinimum) << "; " << kBr;
+      WriteLapMinimum(s, el->GetLapFactor(j.GetType()), el->ds, steel.GetFyd(), fbd, true, l0Terms.minimum) << kBr
+        << (j.LapsWithHook() ? "v=" : "l<sub>s</sub>=");
+      s.Fixed(ls * 1000.0, 1) << " mm; ";
+      WriteBelowLapMinimum(s, lap) << c.Text(77) << " red =";
       s.AtLeast(red, 3) << "; " << kBr << kB << (slabLeft ? "z<sub>Rd.ls</sub> = " : "z<sub>Rd.v</sub> = ") << kBEnd;
       s.Num(force) << "\u2022";
       s.AtLeast(red, 3) << " = " << kB;
@@ -255,7 +260,7 @@ void Protocol::WriteCorbelCheckShort(const ReportContext& c) {
   const Montak* const el = c.Element;
   const double vRd = j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement);
   const LengthWithMinimum lbd = j.GetAnchorageLengthTerms(*el, j.GetAlpha1(false, el), j.GetAlpha5());
-  const LengthWithMinimum l0 = j.GetLapLengthTerms(*el, j.GetAlpha1(true, el), true);
+  const BondLengthTerms lap = j.GetLapTerms(el, LapMember::kSecond);
   const double hc = j.GetEffectiveDepth(el);
   const double vRdc1 = j.GetResistance(kResistanceCorbelConcrete, el, false);
   ReportStream s(c);
@@ -268,8 +273,9 @@ void Protocol::WriteCorbelCheckShort(const ReportContext& c) {
     WriteLengthWithMinimum(s, lbd, kAnchorageMinimum) << "; l<sub>b</sub>=";
     s.Fixed(j.GetAvailableAnchorage(el) * 1000.0, 1) << " mm; " << "z<sub>Rd.lb</sub> = ";
     s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << "l<sub>0</sub>=";
-    WriteLengthWithMinimum(s, l0, kLapMinimum) << "; " << (j.LapsWithHook() ? "v=" : "l<sub>s</sub>=");
-    s.Fixed(j.GetAvailableLapLength(el) * 1000.0, 1) << " mm; " << "z<sub>Rd.v</sub> = ";
+    WriteLengthWithMinimum(s, lap.required, kLapMinimum) << "; " << (j.LapsWithHook() ? "v=" : "l<sub>s</sub>=");
+    s.Fixed(lap.available * 1000.0, 1) << " mm; ";
+    WriteBelowLapMinimum(s, lap) << "z<sub>Rd.v</sub> = ";
     s.Num(j.GetLapResistance(el)) << " kN/m; " << kBr << kB << "v<sub>Rd</sub> = ";
     s.Num(vRd) << " kN/m" << kBEnd << "; h<sub>Rd</sub> = ";
     s.Num(0.2 * vRd) << " kN/m";

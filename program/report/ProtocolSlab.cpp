@@ -21,7 +21,8 @@ namespace {
 
 // The values both forms print, taken once from the model.
 struct SlabValues {
-  double d, ls, fydRed, fbd, alpha1, alpha5, alpha6, barForce, cotTheta;
+  double d, ls, fydRed, fbd, alpha1, alpha5, alpha6, barForce;
+  ShearShift shift;           // a_l of the resistances of the bar force
   BondLengthTerms anchorage;  // vRd.h of c and e
 };
 
@@ -37,7 +38,7 @@ SlabValues TakeSlabValues(const CJoint& j, const Montak* el, const Material& con
   v.anchorage = j.GetAnchorageTerms(el);
   v.ls = j.GetAvailableLapLength(el);
   v.barForce = j.GetBarForceResistance(el);
-  v.cotTheta = GetCotThetaBars();
+  v.shift = j.GetShearShift(el);
   return v;
 }
 
@@ -56,7 +57,7 @@ void WriteSlabLapRows(ReportStream& s, const CJoint& j, const Montak& element) {
   const Material& concrete = *c.Concrete;
   const JointSystemCode system = j.GetType();
   const SlabValues v = TakeSlabValues(j, el, concrete, *c.Steel);
-  const double vRdLsMax = v.cotTheta > 0.0 ? v.barForce / v.cotTheta : 0.0;
+  const double vRdLsMax = v.barForce * v.shift.Ratio();
   const int passes = IsSlabSlab(system) ? 2 : 1;
   for (int pass = 0; pass < passes; ++pass) {
     const bool anchorPass = IsSlabSlab(system) && pass == 0;
@@ -67,11 +68,13 @@ void WriteSlabLapRows(ReportStream& s, const CJoint& j, const Montak& element) {
         s << ", " << c.Text(195) << kNbsp;
         s.Int(pass + 1);
       }
-      s << kColonBlank << kBEnd << kBr << "v<sub>Rd.ls.max</sub> = " << "F<sub>Rd</sub>/cot" << kTheta
-        << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>/cot" << kTheta << kBr << "v<sub>Rd.ls.max</sub> = ";
+      // The laps carry the bar force the shifted tension asks, as the anchorage does.
+      s << kColonBlank << kBEnd << kBr << "v<sub>Rd.ls.max</sub> = " << "F<sub>Rd</sub>\u2022z/a<sub>l</sub>"
+        << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>\u2022z/a<sub>l</sub>; ";
+      WriteShiftRule(s, v.shift) << kBr << "v<sub>Rd.ls.max</sub> = ";
       s.Num(v.fydRed) << "\u202210<sup>3</sup>\u2022";
-      s.Num(el->GetAs() * 10000.0) << "\u202210<sup>-4</sup>/";
-      s.Num(v.cotTheta) << " = ";
+      s.Num(el->GetAs() * 10000.0) << "\u202210<sup>-4</sup>\u2022";
+      s.AtLeast(v.shift.Ratio(), 3) << " = ";
       s.Num(vRdLsMax) << " kN/m; ";
       // fbd of good bond; in poor bond 0.7 of it, each number standing for what its symbol is
       s << kBr << "l<sub>0</sub> = " << kAlpha << "<sub>6</sub>\u2022d<sub>s</sub>/4\u2022("
@@ -85,6 +88,9 @@ void WriteSlabLapRows(ReportStream& s, const CJoint& j, const Montak& element) {
       if (!lap.goodBond) s << "(0.7\u2022";
       s.Num(v.fbd) << (lap.goodBond ? ") = " : ")) = ");
       WriteLengthWithMinimum(s, lap.required, kLapMinimum) << "; ";
+      // l0,min in the bond the lap lies in (EN 1992-1-1, 8.7.3 (1), Eq. (8.11))
+      s << kBr;
+      WriteLapMinimum(s, v.alpha6, el->ds, c.Steel->GetFyd(), v.fbd, lap.goodBond, lap.required.minimum);
       // the lap in member 1 runs over the available anchorage h, the one in member 2 over ls
       const char* available = anchorPass ? "h" : "l<sub>s</sub>";
       s << kBr << available << "=";
@@ -149,7 +155,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
   const double vRdcK = kApplies ? j.GetResistanceK(el) : 0.0;
   const double vRdc = std::max(vRdcPrime, vRdcMin) + vRdcK;
   const double vRd = j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement);
-  const double coefficient = j.GetAnchorageCoefficient();
+  const double coefficient = v.shift.Ratio();
   const double vRdHMax = coefficient * v.barForce;
   const bool smoothBesideBox = HasSystemTrait(system, kSmoothBesideBox);  // the cohesion over a2
   double kFactor = d > 0.0 ? 1.0 + std::sqrt(0.2 / d) : 2.0;
@@ -303,10 +309,11 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
   if (!IsSlabSlab(system)) {
     LeftCellRow(s, [&]() {
       s << kB << c.Text(75) << kColonBlank << kBEnd << kBr << "v<sub>Rd.h.max</sub> = " << "F<sub>Rd</sub>\u2022z/a<sub>l</sub>"
-        << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>\u2022z/a<sub>l</sub>; " << ShiftRule(j) << kBr << "v<sub>Rd.h.max</sub> = ";
+        << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>\u2022z/a<sub>l</sub>; ";
+      WriteShiftRule(s, v.shift) << kBr << "v<sub>Rd.h.max</sub> = ";
       s.Num(v.fydRed) << "\u202210<sup>3</sup>\u2022";
       s.Num(el->GetAs() * 10000.0) << "\u202210<sup>-4</sup>\u2022";
-      s.Num(coefficient) << " = ";
+      s.AtLeast(coefficient, 3) << " = ";
       s.Num(vRdHMax) << " kN/m; ";
       s << kBr << "l<sub>bd</sub> = " << kAlpha << "<sub>1</sub>\u2022" << kAlpha << "<sub>5</sub>"
         << "\u2022d<sub>s</sub>/4\u2022(" << "f<sub>yd.red</sub>/f<sub>bd</sub>)" << kBr << "l<sub>bd</sub> = ";

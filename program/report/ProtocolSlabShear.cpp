@@ -137,16 +137,18 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
   // Row C: anchorage, not for the slab–slab systems
   const double alpha1 = j.GetAlpha1(true, el);
   const double alpha5 = j.GetAlpha5();
-  const double k = j.GetAnchorageCoefficient();
+  const ShearShift shift = j.GetShearShift(el);
+  const double k = shift.Ratio();
   const double vRdHMax = barForce * k;
   if (!IsSlabSlab(system)) {
     const BondLengthTerms anchorage = j.GetAnchorageTerms(el);
     LeftCellRow(s, [&]() {
       s << kB << c.Text(75) << kColonBlank << kBEnd << kBr << "v<sub>Rd.h.max</sub> = " << "F<sub>Rd</sub>\u2022z/a<sub>l</sub>"
-        << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>\u2022z/a<sub>l</sub>; " << ShiftRule(j) << kBr << "v<sub>Rd.h.max</sub> = ";
+        << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>\u2022z/a<sub>l</sub>; ";
+      WriteShiftRule(s, shift) << kBr << "v<sub>Rd.h.max</sub> = ";
       s.Num(fydRed) << "\u202210<sup>3</sup>\u2022";
       s.Num(as) << "\u202210<sup>-4</sup>\u2022";
-      s.Num(k) << "=";
+      s.AtLeast(k, 3) << "=";
       s.Num(vRdHMax) << " kN/m; " << kBr;
       s << "l<sub>bd</sub>=" << kAlpha << "<sub>1</sub>\u2022" << kAlpha << "<sub>5</sub>\u2022" << "d<sub>s</sub>/4\u2022("
         << "f<sub>yd.red</sub>/f<sub>bd</sub>)=";

@@ -63,6 +63,36 @@ inline ReportStream& WriteLengthWithMinimum(ReportStream& s, const LengthWithMin
 inline constexpr const char* kLapMinimum = "l<sub>0.min</sub>";
 inline constexpr const char* kAnchorageMinimum = "l<sub>b.min</sub>";
 
+// l0,min worked out in the bond the lap lies in (EN 1992-1-1, 8.7.3 (1), Eq. (8.11)), lengths
+// in m, strengths in N/mm²: "l0.min = max(0.3•α6•ds/4•(fyd/fbd); 15•ds; 200) = … mm; ".
+inline ReportStream& WriteLapMinimum(ReportStream& s, double alpha6, double ds, double fyd, double fbd, bool goodBond,
+                                     double minimum) {
+  s << kLapMinimum << " = max(0.3\u2022&#945;<sub>6</sub>\u2022d<sub>s</sub>/4\u2022("
+    << (goodBond ? "f<sub>yd</sub>/f<sub>bd</sub>)" : "f<sub>yd</sub>/(0.7\u2022f<sub>bd</sub>))")
+    << "; 15\u2022d<sub>s</sub>; 200) = max(0.3\u2022";
+  s.Num(alpha6) << "\u2022";
+  s.Num(ds * 1000.0) << "/4\u2022(";
+  s.Num(fyd) << "/";
+  if (!goodBond) s << "(0.7\u2022";
+  s.Num(fbd) << (goodBond ? "); " : ")); ");
+  s.Num(15.0 * ds * 1000.0) << "; 200) = ";
+  return s.Fixed(minimum * 1000.0, 1) << " mm; ";
+}
+
+// lb,min worked out (EN 1992-1-1, 8.4.4 (1), Eq. (8.6) with α1 as DIN EN 1992-1-1/NA (8.6DE)
+// has it), in good bond: "lb.min = max(0.3•α1•ds/4•(fyd/fbd); 10•ds) = … mm; ".
+inline ReportStream& WriteAnchorageMinimum(ReportStream& s, double alpha1, double ds, double fyd, double fbd,
+                                           double minimum) {
+  s << kAnchorageMinimum << " = max(0.3\u2022&#945;<sub>1</sub>\u2022d<sub>s</sub>/4\u2022(f<sub>yd</sub>/f<sub>bd</sub>); "
+    << "10\u2022d<sub>s</sub>) = max(0.3\u2022";
+  s.Num(alpha1) << "\u2022";
+  s.Num(ds * 1000.0) << "/4\u2022(";
+  s.Num(fyd) << "/";
+  s.Num(fbd) << "); ";
+  s.Num(10.0 * ds * 1000.0) << ") = ";
+  return s.Fixed(minimum * 1000.0, 1) << " mm; ";
+}
+
 // After the available length of an anchorage below lb,min or a lap below l0,min, which carry
 // nothing (red = 0): "&lt; l<sub>b.min</sub> = 120.0 mm; "; nothing otherwise.
 inline ReportStream& WriteBelowMinimum(ReportStream& s, const BondLengthTerms& length, const char* minimum) {
@@ -96,10 +126,33 @@ inline void WriteShearGeometryFails(ReportStream& s) {
   s << html::kRed << html::kCrossHeavy << " " << s.Context().Text(kTextShearGeometryFails) << html::kSpanEnd;
 }
 
-// The shift of the tension that the anchorage of wall–slab c and e takes (EN 1992-1-1,
-// 9.2.1.3 (2)): a_l = d without shear reinforcement, a_l = z/2 with it (cot θ = 1).
-inline const char* ShiftRule(const CJoint& j) {
-  return j.ShearReinfType == kShearReinfNone ? "a<sub>l</sub> = d" : "a<sub>l</sub> = z/2";
+// The shift of the tension that the resistances of the bar force take (EN 1992-1-1,
+// 9.2.1.3 (2)), its rule and its z/a_l worked out: a_l = d where no shear reinforcement is
+// laid, a_l = z·cot θ/2 where it is; over a line laid in part the part that asks most of the
+// bars, with v_Ed beside the largest vEd where none is laid.
+inline ReportStream& WriteShiftRule(ReportStream& s, const ShearShift& shift) {
+  const char* cot = "cot(&#952;)";
+  switch (shift.laid) {
+    case ShearShift::Laid::kNone:
+      s << "a<sub>l</sub> = d; z/a<sub>l</sub> = z/d = ";
+      s.Fixed(shift.z * 1000.0, 1) << "/";
+      s.Fixed(shift.d * 1000.0, 1) << " = ";
+      break;
+    case ShearShift::Laid::kWhole:
+      s << "a<sub>l</sub> = z\u2022" << cot << "/2; z/a<sub>l</sub> = 2/" << cot << " = 2/";
+      s.AtLeast(shift.cotTheta, 3) << " = ";
+      break;
+    case ShearShift::Laid::kPart:
+      s << "a<sub>l</sub> = z\u2022" << cot << "/2 | d; z/a<sub>l</sub> = min(2/" << cot
+        << "; z/d\u2022v<sub>Ed</sub>/v<sub>Ed</sub>(a<sub>l</sub>=d)) = min(2/";
+      s.AtLeast(shift.cotTheta, 3) << "; ";
+      s.Fixed(shift.z * 1000.0, 1) << "/";
+      s.Fixed(shift.d * 1000.0, 1) << "\u2022";
+      s.Num(shift.load) << "/";
+      s.Num(shift.plainLoad) << ") = ";
+      break;
+  }
+  return s.AtLeast(shift.Ratio(), 3);
 }
 
 // Language texts of a shear reinforcement that could not be designed: none with QSR elements,

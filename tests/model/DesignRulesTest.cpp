@@ -111,8 +111,9 @@ TEST_F(DesignRulesTest, SafeSideRulesOfEurocodeAndTheNationalAnnex) {
       // C45/55: fbd = 2.25·0.7·0.3·45^(2/3)/1.5 = 3.985219; Ø8 at 0.15 (α6 1.0):
       // l0 = 0.002·347.826/3.985219 = 0.174558 < 0.2: l0 = 0.2. A lap shorter than l0,min is
       // no lap (EN 8.7.3 (1), Eq. (8.10)): ls 0.15 < 0.2 gives vRd.ls = 0 kN/m (min(1, 0.15/0.2)
-      // ·116.558 = 87.418 credited pro rata, 100.159 with l0 0.174558); ls 0.2 laps fully:
-      // 116.558 kN/m.
+      // ·116.558 = 87.418 credited pro rata, 100.159 with l0 0.174558); ls 0.2 laps fully, and
+      // carries the bar force the tension shifted by a_l = d asks (no shear reinforcement;
+      // d = 0.151, z = 0.086): 0.086/0.151·116.558 = 66.384 kN/m.
       {"vRd.ls below the minimum lap length",
        [this] {
          UseConcrete("C45/55", 45.0);
@@ -126,7 +127,7 @@ TEST_F(DesignRulesTest, SafeSideRulesOfEurocodeAndTheNationalAnnex) {
          auto joint = WallSlab(0.2, 0.2);
          return joint->GetLapResistance(&joint->Element);
        },
-       116.558, 0.001},
+       66.384, 0.001},
       // my.Rd with the same lap length as vRd.ls, at least l0,min (EN 8.7.3 (1) (8.11)).
       // Slab–slab joint d, B2 0.2, box of code 26 (b 0.09), Ø8 at 0.15, h 0.15, ls 0.5:
       // d = 0.2 − (0.2 − 0.09)/2 − 0.004 = 0.141; C45/55: l0 = 0.174558 < l0,min =

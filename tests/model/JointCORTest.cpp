@@ -259,10 +259,11 @@ TEST_F(CJointCORTest, StrutAndTieWithTheSlabLeftAndWithLoops) {
       // aH = 0.005 + 0.05 + 0.0125 + 0.01 = 0.0775; Fm = 5·164.058 = 820.288, A = 0.675 + 0.0775 + 0.1825 = 0.935:
       // v = 146.322
       {"4 ds loops", false, true, 0.24, 0.25, 0.135, 0.05, loops, 167.535, 164.058, 273.182, 0.0775, 146.322},
-      // The same with code 45 (10 ds): vRd.ls is the lap, l0 = 0.374661 (α1 1.0), h − t = 0.175:
-      //   0.467089·F = 127.600 governs: Fm = 638.002: v = 116.061
-      {"4 ds, 10 ds element", false, true, 0.24, 0.25, 0.135, 0.05, tenDs, 167.535, 164.058, 127.600, 0.0775,
-       116.061},
+      // The same with code 45 (10 ds): vRd.ls is the lap, l0 = 0.374661 (α1 1.0), h − t = 0.175
+      //   below l0,min = max(0.3·0.01/4·434.783/2.32094 = 0.140496, 15 ds 0.15, 0.2) = 0.2: no lap
+      //   (EN 1992-1-1, 8.7.3 (1)), vRd.ls = 0 and so the tie and vRd (pro rata it credited
+      //   0.467089·F = 127.600 and v = 116.061)
+      {"4 ds, 10 ds element", false, true, 0.24, 0.25, 0.135, 0.05, tenDs, 167.535, 164.058, 0.0, 0.0775, 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -143,12 +143,13 @@ TEST_F(JointCodeRulesTest, TheVerdictOfLaidShearReinforcementIsWhatIsLaid) {
 // Slab–slab d, C30/37, B2 0.25, box T26 110-12-15 (B 0.11, Ø12 at 0.15), h 0.25, ls 0.5,
 // vEd 50, my 14 (hogging): d = 0.11 − 0.0125 − 0.006 = 0.0915; fcd' = 0.85·30/1.5 = 17;
 // μEds = 0.014/(0.0915²·17) = 0.098364, ω = 1 − √(1 − 2·0.098364) = 0.103746,
-// F_M = 0.103746·17·0.0915·1000 = 161.377 kN/m; the shear with z/a_l 1.0 of d: 50 kN/m;
+// F_M = 0.103746·17·0.0915·1000 = 161.377 kN/m; the shear shifted by a_l = d (no shear
+// reinforcement), z = min(0.0915 − 0.035 − 0.03 + a1 0.07, 0.9·0.0915) = 0.08235: 50/0.9 = 55.556;
 // as = 7.539822e-4, F = 347.826·as·1000 = 262.255; fbd = 2.25·0.7·0.3·30^(2/3)/1.5 = 3.04130
 // (good bond, B2 − cv2 = 0.215): l0 = 0.003·347.826/3.04130 = 0.343104 (l0,min 0.2);
 // the lap in member 1 over h 0.25: r = 0.728642, over ls 0.5: 1; Ft.Rd = 0.728642·262.255 =
-// 191.090. Ft.Ed = 161.377 + 50 = 211.377: 211.377/191.090 = 1.106, the joint fails, although
-// shear and moment each pass. nx −20 adds 20 kN/m: 231.377/191.090 = 1.211.
+// 191.090. Ft.Ed = 161.377 + 55.556 = 216.933: 216.933/191.090 = 1.135, the joint fails, although
+// shear and moment each pass. nx −20 adds 20 kN/m: 236.933/191.090 = 1.240.
 TEST_F(JointCodeRulesTest, BendingAndShearDrawOnTheSameBars) {
   auto concrete = std::make_unique<Material>();
   concrete->Name = "C30/37";
@@ -167,19 +168,19 @@ TEST_F(JointCodeRulesTest, BendingAndShearDrawOnTheSameBars) {
   ASSERT_TRUE(t.has_value());
   EXPECT_NEAR(t->omega, 0.103746, 1e-6);
   EXPECT_NEAR(t->moment, 161.377, kTol);
-  EXPECT_NEAR(t->shear, 50.0, 1e-9);
+  EXPECT_NEAR(t->shear, 50.0 / 0.9, 1e-9);
   EXPECT_DOUBLE_EQ(t->normal, 0.0);
   EXPECT_NEAR(t->ratio, 0.728642, 1e-6);
   EXPECT_NEAR(t->Resistance(), 191.090, kTol);
   const ElementVerdict verdict = JudgeElement(joint, box);
   const ElementCheck* tension = verdict.Find(ElementCheckKind::kTension);
   ASSERT_NE(tension, nullptr);
-  EXPECT_NEAR(tension->ratio, 211.377 / 191.090, 1e-4);
+  EXPECT_NEAR(tension->ratio, 216.933 / 191.090, 1e-4);
   EXPECT_FALSE(tension->passed);
   EXPECT_TRUE(verdict.Find(ElementCheckKind::kShear)->passed);
   // my.Rd = −16.391 (hogging, F/D with D = 0.343104/0.25): 14/16.391 = 0.854
   EXPECT_NEAR(verdict.Find(ElementCheckKind::kMoment)->ratio, 14.0 / 16.391, 1e-3);
   EXPECT_TRUE(verdict.Find(ElementCheckKind::kMoment)->passed);
   joint.nx = -20.0;
-  EXPECT_NEAR(JudgeElement(joint, box).Find(ElementCheckKind::kTension)->ratio, 231.377 / 191.090, 1e-4);
+  EXPECT_NEAR(JudgeElement(joint, box).Find(ElementCheckKind::kTension)->ratio, 236.933 / 191.090, 1e-4);
 }

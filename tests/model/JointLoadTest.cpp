@@ -18,6 +18,8 @@
 // vRd = min(vEd, vRd.ls, vRd.h): the lap governs any vEd above 116.558.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "JointFixture.h"
@@ -50,13 +52,16 @@ protected:
 // A constant line of 120 kN/m over 0.5 m typed for c, then vEd = 50 kN/m typed for wall–slab
 // e of the same project. c still carries 120: 120 > vRd,c = 77.919, so bars are laid over the
 // line's 0.5 m, with the additional longitudinal reinforcement 0.5·120/434.783 = 1.380 cm²/m
-// (EN 1992-1-1, 6.2.3 (7)); vEd / vRd = 120 / min(120; 116.558; 233.116) = 1.0295 > 1.
+// (EN 1992-1-1, 6.2.3 (7)). d = 0.3 − 0.1075 − 0.0125 − 0.004 = 0.176, z = min(0.176 − 0.065,
+// 0.9 d) = 0.111, F = 116.558: before the design nothing is laid, a_l = d: vRd.ls = vRd.h =
+// 0.111/0.176·116.558 = 73.511; with the bars laid along the line a_l = z/2: 2·116.558 =
+// 233.116 each, so vRd = min(vRd,asw of the bars laid, 0.3 vRd,max 141.525).
 // (Designed for the line's last value, 50 < vRd,c, c had no bars and 120 / vRd,c 77.919.)
 TEST_F(JointLoadTest, AValueTypedForAnotherJointLeavesTheJointsDesign) {
   EXPECT_NEAR(c.GetVRdc(&box), 77.919, kTol);
   EXPECT_NEAR(c.GetMaxShearResistance(&box), 141.525, kTol);
-  EXPECT_NEAR(c.GetLapResistance(&box), 116.558, kTol);
-  EXPECT_NEAR(c.GetAnchorageResistance(&box), 233.116, kTol);
+  EXPECT_NEAR(c.GetLapResistance(&box), 73.511, kTol);
+  EXPECT_NEAR(c.GetAnchorageResistance(&box), 73.511, kTol);
   c.ShearLine.SetLength(0.5);
   Type(c, 120.0);
   CJointWSE e;
@@ -69,7 +74,11 @@ TEST_F(JointLoadTest, AValueTypedForAnotherJointLeavesTheJointsDesign) {
   EXPECT_GT(c.BarCount, 0);
   EXPECT_NEAR(c.BarExtraAs * 10000.0, 0.5 * 120.0 / kFyd * 10.0, 1e-9);
   EXPECT_GE(c.GetShearReinfResistance(&box, nullptr, true), 120.0);
-  EXPECT_NEAR(c.GetUtilisation(&box, 1, 0), 120.0 / 116.558, 1e-4);
+  EXPECT_NEAR(c.GetLapResistance(&box), 233.116, kTol);
+  EXPECT_NEAR(c.GetAnchorageResistance(&box), 233.116, kTol);
+  // π/4·ds²/(s·sQ)·fyd·z of the bars laid
+  const double laid = std::atan(1.0) * c.BarDs * c.BarDs / (c.BarS * c.BarSQ) * kFyd * 0.111 * 1000.0;
+  EXPECT_NEAR(c.GetUtilisation(&box, 1, 0), 120.0 / std::min(laid, 141.525), 1e-4);
   // e is judged by its own 50.
   EXPECT_DOUBLE_EQ(e.GetDesignShearForce(), 50.0);
 }
@@ -77,8 +86,11 @@ TEST_F(JointLoadTest, AValueTypedForAnotherJointLeavesTheJointsDesign) {
 // The line through points (0, 120), (0.6, 80), (1.2, 30) kN/m typed on c's page: the line is
 // the load, and c's vEd is its largest value, 120. It lies above vRd,c = 77.919 up to
 //   Ls = 0.6 + (80 − 77.919)/(80 − 30)·0.6 = 0.62497 m
-// (the line raised to vEd 120 would be a flat 120 over all 1.2 m). 120 / 116.558 = 1.0295 > 1:
-// the lap governs. Typing vEd scales the line to it, keeping its shape:
+// (the line raised to vEd 120 would be a flat 120 over all 1.2 m). The bars laid along Ls shift
+// the tension by z/2, the rest of the line by d with its largest vEd 77.919 there:
+// z/a_l = min(2, 0.111/0.176·120/77.919) = 0.971288, vRd.ls = vRd.h = 0.971288·116.558 =
+// 113.211, and 120 / 113.211 = 1.0600 > 1: the lap governs. Typing vEd scales the line to it,
+// keeping its shape:
 //   97.5: (0, 97.5), (0.6, 65), (1.2, 24.375); Ls = (97.5 − 77.919)/(97.5 − 65)·0.6 = 0.36150 m
 //   60:   (0, 60), (0.6, 40), (1.2, 15): nowhere above vRd,c, Ls = 0 and no bars.
 // The bars run along Ls at the spacing s their design chose: trunc((Ls − s/2 − 0.001)/s) + 2.
@@ -116,5 +128,6 @@ TEST_F(JointLoadTest, TheLineTypedIsTheLoadWithoutARaise) {
   }
   Type(c, 120.0);
   ASSERT_TRUE(c.DesignShearBars());
-  EXPECT_NEAR(c.GetUtilisation(&box, 1, 0), 120.0 / 116.558, 1e-4);
+  EXPECT_NEAR(c.GetLapResistance(&box), 113.211, kTol);
+  EXPECT_NEAR(c.GetUtilisation(&box, 1, 0), 120.0 / 113.211, 1e-4);
 }

@@ -23,14 +23,16 @@ TEST_F(CJointSSDTest, CaseDDepthLeverArmAndBond) {
   // ρ = 5.23599e-4/0.0975 = 0.00537024, k = 2: vRd,c = 0.1·2·(10.7405)^0.3333333·0.0975·1000 = 43.024;
   // vRd,c,min = 0.442719·0.0975·1000 = 43.165
   // lap in good bond (B2 − cv2 = 0.165): l0 = 0.01/4·347.826/2.32094 = 0.374661 < 0.5: F = 182.121;
-  // the lap in member 1 over h 0.2: 0.2/0.374661·182.121 = 97.219
+  // the lap in member 1 over h 0.2: 0.2/0.374661·182.121 = 97.219. Both carry the bar force of
+  // the tension shifted by a_l = d (no shear reinforcement): z/a_l = 0.075/0.0975 = 0.769231,
+  // vRd.ls = 0.769231·182.121 = 140.093, vRd.h = 0.769231·97.219 = 74.784
   const Montak box = Box(26, 0.115, 0.010, 0.2, 0.5);
   auto joint = SlabJoint<CJointSSD>(box, 0.2);
   EXPECT_NEAR(joint.GetEffectiveDepth(&box, false), 0.0975, 1e-12);
   EXPECT_NEAR(joint.GetLeverArm(&box), 0.075, 1e-12);
   EXPECT_NEAR(joint.GetConcreteShearResistance(&box), 43.024, kTol);
-  EXPECT_NEAR(joint.GetLapResistance(&box), 182.121, kTol);
-  EXPECT_NEAR(joint.GetAnchorageResistance(&box), 97.219, kTol);
+  EXPECT_NEAR(joint.GetLapResistance(&box), 140.093, kTol);
+  EXPECT_NEAR(joint.GetAnchorageResistance(&box), 74.784, kTol);
   EXPECT_NEAR(joint.GetGoverningResistance(&box, 1, 0), 43.165, kTol);
   // the moment it carries with its shear resistance: 43.165·0.075 = 3.2374 kNm/m
   EXPECT_NEAR(joint.GetMomentFromShear(&box), 3.2374, 1e-4);
@@ -41,12 +43,15 @@ TEST_F(CJointSSDTest, CaseDDepthLeverArmAndBond) {
   joint.B2 = 0.27;
   EXPECT_EQ(box.CheckLimits(&joint, true), "B2.max = 260");
   // B2 − cv2 = 0.30 is still shallow; 0.31 is not: poor bond, fbd 1.62466,
-  // l0 = 0.01/4·347.826/1.62466 = 0.535230 > 0.5: vRd.ls = 0.5/0.535230·182.121 = 170.134
+  // l0 = 0.01/4·347.826/1.62466 = 0.535230 > 0.5 (l0,min = max(0.3·0.01/4·434.783/1.62466 =
+  // 0.200710, 0.15, 0.2)): 0.5/0.535230·182.121 = 170.134; the clear height 0.285 stacks two
+  // boxes, each 0.034375 from its face: d = 0.345 − 0.06875 − 0.0125 − 0.005 = 0.25875,
+  // z = min(0.25875 − 0.065 + 0.034375, 0.9 d) = 0.228125: vRd.ls = 0.881643·170.134 = 149.998
   joint.B2 = 0.335;
   EXPECT_TRUE(joint.IsShallowSection());
   joint.B2 = 0.345;
   EXPECT_FALSE(joint.IsShallowSection());
-  EXPECT_NEAR(joint.GetLapResistance(&box), 170.134, kTol);
+  EXPECT_NEAR(joint.GetLapResistance(&box), 149.998, kTol);
 }
 
 // Both laps of the element's bars bound the resistance: the lap in member 1 over the
@@ -54,9 +59,15 @@ TEST_F(CJointSSDTest, CaseDDepthLeverArmAndBond) {
 // r = min(1, l / l0) of the bar force (EN 1992-1-1, 8.7.3), in the bond condition of the section.
 // Ø14 at 0.2 (T23 110-14-20): as = π·0.014²/4/0.2 = 7.69690e-4 m²/m, F = 347.826·as·1000 = 267.718
 // kN/m; l0 = 0.014/4·347.826/fbd (α1 = α6 = 1: 8 ds = 0.112 < e − ds = 0.186, ds < 16 mm),
-// l0,min = max(0.3·0.014/4·434.783/2.32094, 15·0.014, 0.2) = 0.21 (not governing):
-//   B2 0.4, B2 − cv2 = 0.365 > 0.3, poor bond: l0 = 1217.391/1.62466 mm = 0.749322
-//   B2 0.3, B2 − cv2 = 0.265, good bond: l0 = 1217.391/2.32094 mm = 0.524525
+// l0,min = max(0.3·0.014/4·434.783/fbd, 15·0.014, 0.2), in the bond the lap lies in:
+//   B2 0.4, B2 − cv2 = 0.365 > 0.3, poor bond: l0 = 1217.391/1.62466 mm = 0.749322,
+//     l0,min = 0.280999; stacked boxes 0.03 from the faces: d = 0.4 − 0.06 − 0.0125 − 0.007 =
+//     0.3205, z = min(0.3205 − 0.065 + 0.03, 0.9 d) = 0.2855, z/d = 0.890796
+//   B2 0.3, B2 − cv2 = 0.265, good bond: l0 = 1217.391/2.32094 mm = 0.524525, l0,min 0.21;
+//     box centred 0.095 from the faces: d = 0.0905, z = min(0.0905 − 0.065 + 0.095, 0.9 d) =
+//     0.08145, z/d = 0.9
+// Both laps carry the bar force of the tension shifted by a_l = d (no shear reinforcement):
+// each resistance is z/d·r·F.
 TEST_F(CJointSSDTest, BothLapsBoundTheResistance) {
   struct Case {
     const char* name;
@@ -64,12 +75,13 @@ TEST_F(CJointSSDTest, BothLapsBoundTheResistance) {
     double vRdh, vRdls;  // kN/m
   };
   const Case cases[] = {
-      // h 0.25: 0.25/0.749322 = 0.333635, 0.333635·267.718 = 89.320; ls 0.8 > l0: 267.718
-      {"poor bond, short h", 0.4, 0.25, 0.8, 89.320, 267.718},
-      // h 0.5: 0.667270·267.718 = 178.640; ls 0.6: 0.800724·267.718 = 214.369
-      {"poor bond, long h", 0.4, 0.5, 0.6, 178.640, 214.369},
-      // h 0.25: 0.476622·267.718 = 127.600; ls 0.4: 0.762595·267.718 = 204.161
-      {"good bond", 0.3, 0.25, 0.4, 127.600, 204.161},
+      // h 0.25 < l0,min 0.280999: no lap, vRd.h = 0 (good bond's l0,min 0.21 let it lap
+      // 0.25/0.749322 = 0.333635: 89.320); ls 0.8 > l0: 0.890796·267.718 = 238.482
+      {"poor bond, short h", 0.4, 0.25, 0.8, 0.0, 238.482},
+      // h 0.5: 0.890796·0.667270·267.718 = 159.132; ls 0.6: 0.890796·0.800724·267.718 = 190.959
+      {"poor bond, long h", 0.4, 0.5, 0.6, 159.132, 190.959},
+      // h 0.25: 0.9·0.476622·267.718 = 114.840; ls 0.4: 0.9·0.762595·267.718 = 183.745
+      {"good bond", 0.3, 0.25, 0.4, 114.840, 183.745},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

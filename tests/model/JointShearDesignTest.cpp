@@ -165,7 +165,9 @@ TEST_F(JointShearDesignTest, NoReinforcementWhereTheConcreteCarriesTheLine) {
   joint->ShearReinfType = 4;
   EXPECT_TRUE(joint->DesignShearQSR());
   EXPECT_EQ(joint->GetQSRResultText(), "vEd.max < vRd.c");
-  EXPECT_NEAR(joint->GetGoverningResistance(&box, 1, 0), 66.851, kTol);  // vRd,c
+  // Nothing laid: vRd,c 66.851, and the lap over ls (r = 1) carries the bar force shifted by
+  // a_l = d: 0.086/0.151·116.558 = 66.384, which governs.
+  EXPECT_NEAR(joint->GetGoverningResistance(&box, 1, 0), 66.384, kTol);
   // Other kinds design nothing.
   joint->ShearReinfType = 2;
   EXPECT_FALSE(joint->DesignShearBars());

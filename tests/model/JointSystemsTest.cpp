@@ -175,18 +175,18 @@ TEST_F(JointSystemsTest, AnchorageFactsOfEachSystem) {
     bool inB1, inB1SlabLeft;     // IsAnchoredInB1, plain and with SlabLeft
     bool inB1Perp;               // IsAnchoredInB1 with Perp
     double alpha5;
-    double shiftNone, shiftBars;  // GetAnchorageCoefficient without and with shear bars
+    bool shifts;  // the resistances of the bar force take the shift a_l (GetShearShift)
     bool bondByDepth;
   };
   constexpr double kTwoThirds = 0.6666666666666666;
   constexpr Case cases[] = {
-      {kWWA, true, false, false, false, true, 1.0, 1.0, 1.0, false},
-      {kWWB, true, false, false, false, true, 1.0, 1.0, 1.0, false},
-      {kWSC, false, false, true, false, true, kTwoThirds, 0.9, 2.0, false},
-      {kSSD, true, true, false, false, false, 1.0, 1.0, 1.0, true},
-      {kWSE, false, false, true, false, true, 1.0, 0.9, 2.0, true},
-      {kSSF, true, true, false, false, false, 1.0, 1.0, 1.0, false},
-      {kCOR, false, false, true, false, true, kTwoThirds, 1.0, 1.0, false},
+      {kWWA, true, false, false, false, true, 1.0, false, false},
+      {kWWB, true, false, false, false, true, 1.0, false, false},
+      {kWSC, false, false, true, false, true, kTwoThirds, true, false},
+      {kSSD, true, true, false, false, false, 1.0, true, true},
+      {kWSE, false, false, true, false, true, 1.0, true, true},
+      {kSSF, true, true, false, false, false, 1.0, true, false},
+      {kCOR, false, false, true, false, true, kTwoThirds, false, false},
   };
   static_assert(HasOneRowPerJointSystem(cases, &Case::code), "one case per joint system");
   for (const Case& c : cases) {
@@ -198,7 +198,16 @@ TEST_F(JointSystemsTest, AnchorageFactsOfEachSystem) {
     EXPECT_EQ(joint->GetAnchorCover(), c.inB2 ? 0.03 : 0.04);
     EXPECT_EQ(joint->IsAnchoredInB1(), c.inB1);
     EXPECT_EQ(joint->GetAlpha5(), c.alpha5);
-    EXPECT_EQ(joint->GetAnchorageCoefficient(), c.shiftNone);
+    // Without shear reinforcement a_l = d: z/a_l = z/d; a system without the shift takes 1.
+    const ShearShift plain = joint->GetShearShift(&joint->Element);
+    EXPECT_EQ(plain.applies, c.shifts);
+    EXPECT_EQ(plain.laid, ShearShift::Laid::kNone);
+    if (c.shifts) {
+      EXPECT_GT(plain.d, 0.0);
+      EXPECT_DOUBLE_EQ(plain.Ratio(), joint->GetLeverArm(&joint->Element) / joint->GetEffectiveDepth(&joint->Element, false));
+    } else {
+      EXPECT_EQ(plain.Ratio(), 1.0);
+    }
     EXPECT_EQ(joint->GetSizeHint(), 650);
     // 0.25 − 0.03 = 0.22 of slab above the bars: good bond; 0.35 − 0.03 = 0.32: not where
     // the depth counts.
@@ -207,8 +216,9 @@ TEST_F(JointSystemsTest, AnchorageFactsOfEachSystem) {
     EXPECT_EQ(joint->IsShallowSection(), !c.bondByDepth);
     joint->B2 = 0.3300;  // 0.33 − 0.03 = 0.3 < 0.30001: good bond still
     EXPECT_TRUE(joint->IsShallowSection());
-    joint->ShearReinfType = kShearReinfBars;
-    EXPECT_EQ(joint->GetAnchorageCoefficient(), c.shiftBars);
+    // A given asw lies along the whole joint, its truss at cot θ = 1: a_l = z/2.
+    joint->ShearReinfType = kShearReinfGivenAsw;
+    EXPECT_EQ(joint->GetShearShift(&joint->Element).Ratio(), c.shifts ? 2.0 : 1.0);
     joint->ShearReinfType = kShearReinfNone;
     joint->SlabLeft = true;
     EXPECT_EQ(joint->IsAnchoredInB1(), c.inB1SlabLeft);
@@ -222,7 +232,7 @@ TEST_F(JointSystemsTest, AnchorageFactsOfEachSystem) {
   EXPECT_FALSE(bare.AnchorsInB2());
   EXPECT_FALSE(bare.IsAnchoredInB1());
   EXPECT_EQ(bare.GetAlpha5(), 1.0);
-  EXPECT_EQ(bare.GetAnchorageCoefficient(), 1.0);
+  EXPECT_EQ(bare.GetShearShift(nullptr).Ratio(), 1.0);
   EXPECT_TRUE(bare.IsShallowSection());
 }
 

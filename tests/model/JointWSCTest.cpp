@@ -75,8 +75,10 @@ TEST_F(CJointWSCTest, CaseCWithoutShearReinforcement) {
   // vRd,c = 0.1·2·(100·0.00265955·20)^0.3333333·2·0.5·0.126·1000 = 43.989
   // vRd,c,min = 0.442719·0.126·1000 = 55.783
   // bar force F = 3.35103e-4·347.826·1000 = 116.558
-  // vRd.h: lbd = 0.008/4·347.826/2.32094·α1 0.7·α5 2/3 = 0.139873 < h 0.2: 0.9·F = 104.902
-  // vRd.ls: l0 = 0.299729 < ls 0.5: F = 116.558
+  // Both carry the bar force of the tension shifted by a_l = d (no shear reinforcement):
+  // z = min(0.126 − 0.035 − 0.03, 0.9·0.126) = 0.061, z/a_l = 0.061/0.126 = 0.484127
+  // vRd.h: lbd = 0.008/4·347.826/2.32094·α1 0.7·α5 2/3 = 0.139873 < h 0.2: 0.484127·F = 56.429
+  // vRd.ls: l0 = 0.299729 < ls 0.5: 0.484127·F = 56.429
   struct Case {
     const char* name;
     double nx;
@@ -84,10 +86,11 @@ TEST_F(CJointWSCTest, CaseCWithoutShearReinforcement) {
   };
   const Case cases[] = {
       {"no normal force", 0.0, 0.0, 43.989, 55.783, 55.783},
-      // σcp = 100·0.001/0.126 = 0.793651: + 0.12·σcp·d·1000 = + 12.0 on both
-      {"compression 100", 100.0, 0.793651, 55.989, 67.783, 67.783},
-      // 500·0.001/0.126 = 3.968 limited to 0.2·11.3333 = 2.26667: + 34.272
-      {"compression 500, σcp limited", 500.0, 2.266667, 78.261, 90.055, 90.055},
+      // σcp = NEd/Ac = 100·0.001/0.2 = 0.5 (EN 1992-1-1, 6.2.2 (1)): + 0.12·σcp·d·1000 = + 7.56
+      // on both; the laps 56.429 govern
+      {"compression 100", 100.0, 0.5, 51.549, 63.343, 56.429},
+      // 500·0.001/0.2 = 2.5 limited to 0.2·11.3333 = 2.26667: + 34.272
+      {"compression 500, σcp limited", 500.0, 2.266667, 78.261, 90.055, 56.429},
       // tension −50: no cohesion (c = 0), so the surface carries nothing
       {"tension 50", -50.0, -0.588235, 0.0, 0.0, 0.0},
   };
@@ -101,16 +104,16 @@ TEST_F(CJointWSCTest, CaseCWithoutShearReinforcement) {
     EXPECT_NEAR(joint.GetNormalStress(&box), c.sigma, 1e-6);
     EXPECT_NEAR(joint.GetConcreteShearResistance(&box), c.vRdc, kTol);
     EXPECT_NEAR(joint.GetMinConcreteShearResistance(&box), c.vRdcMin, kTol);
-    EXPECT_NEAR(joint.GetAnchorageResistance(&box), 104.902, kTol);
-    EXPECT_NEAR(joint.GetLapResistance(&box), 116.558, kTol);
+    EXPECT_NEAR(joint.GetAnchorageResistance(&box), 56.429, kTol);
+    EXPECT_NEAR(joint.GetLapResistance(&box), 56.429, kTol);
     EXPECT_NEAR(joint.GetGoverningResistance(&box, 1, 0), c.governing, kTol);
-    const double byIndex[] = {c.vRdc, c.vRdcMin, 0.0, 104.902, 116.558, c.governing, 0.0};
+    const double byIndex[] = {c.vRdc, c.vRdcMin, 0.0, 56.429, 56.429, c.governing, 0.0};
     for (int i = 0; i < 7; ++i) EXPECT_NEAR(joint.GetResistance(i, &box, false), byIndex[i], kTol) << i;
   }
   auto joint = SlabJoint<CJointWSC>(box, 0.2);
   joint.vz = 40.0;
   EXPECT_NEAR(joint.GetUtilisation(&box, 1, 0), 40.0 / 55.783, 1e-5);  // 0.717066
-  EXPECT_NEAR(joint.GetRequiredRatioFactor(&box, false), 55.783 / 104.902, 1e-5);
+  EXPECT_NEAR(joint.GetRequiredRatioFactor(&box, false), 55.783 / 56.429, 1e-4);
   EXPECT_NEAR(joint.GetPartnerResistance(&box), 55.783, kTol);  // partner code 1, same box
   EXPECT_FALSE(joint.HasResistanceK(&box));                     // the derived class is never smooth
   EXPECT_EQ(box.CheckLimits(&joint, true), "OK");
@@ -139,14 +142,15 @@ TEST_F(CJointWSCTest, CaseCFailsItsLimits) {
 TEST_F(CJointWSCTest, CaseCWithGivenShearReinforcement) {
   // Kind 2, asw 0.001: z = min(0.126 − 0.035 − 0.03, 0.9·0.126) = 0.061;
   // ν = min(0.75, 0.75·(1.1 − 20/500)) = 0.75; vRd,max = 0.75·0.3·11.3333·0.061·0.5·1000 = 77.775;
-  // vRd,asw = 0.001·434.783·0.061·1000 = 26.522 governs (vRd.h = 2.0·F = 233.115, vRd.ls 116.558)
+  // vRd,asw = 0.001·434.783·0.061·1000 = 26.522 governs (the reinforcement along the joint shifts
+  // the tension by a_l = z/2: vRd.h = vRd.ls = 2.0·F = 233.115)
   const Montak box = Box(11, 0.085, 0.008, 0.2, 0.5);
   auto joint = SlabJoint<CJointWSC>(box, 0.2);
   joint.ShearReinfType = 2;
   EXPECT_NEAR(joint.GetMaxShearResistance(&box), 77.775, kTol);
   EXPECT_NEAR(joint.GetAnchorageResistance(&box), 233.115, kTol);
   EXPECT_NEAR(joint.GetGoverningResistance(&box, 1, 0), 26.522, kTol);
-  const double byIndex[] = {26.522, 77.775, 0.0, 233.115, 116.558, 26.522};
+  const double byIndex[] = {26.522, 77.775, 0.0, 233.115, 233.115, 26.522};
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(joint.GetResistance(i, &box, false), byIndex[i], kTol) << i;
   // σcp = nx / B2 without the 0.2 fcd limit: 50·0.001/0.25 = 0.2
   joint.B2 = 0.25;
@@ -176,28 +180,31 @@ TEST_F(CJointWSCTest, CompleteJointsOfEverySlabSystem) {
   const Case cases[] = {
       // c: B2 0.36, clear height 0.29 + 0.025 = 0.315 (large, no shift): boxes 0.0225 from the faces;
       // d = 0.36 − 0.0225 − 0.0125 − 0.005 = 0.32; z = min(0.32 − 0.035 − 0.03, 0.288) = 0.255
-      // ρ = 5.235988e-4/0.32 = 0.00163625, k = 1 + √(0.2/0.32) = 1.790569; σcp = 80·0.001/0.32 = 0.25
-      // vRd,c = (0.1·1.790569·3.272492^0.3333333 + 0.03)·2·0.5·0.32·1000 = (0.265838 + 0.03)·320 = 94.668
-      // v_min = 0.0525/1.5·1.790569^1.5·√20 = 0.375033: vRd,c,min = 0.405033·320 = 129.611
-      // vRd.h: α1 0.7 (code 24), α5 2/3: lbd = 0.174842 < h 0.25: 0.9·F 182.121 = 163.909; vRd.ls: l0 0.374661 < 0.5: F
-      {"c", kWSC, 0, 0.36, 0.035, 0.035, 80.0, 0.0, Box(24, 0.115, 0.010, 0.25, 0.5), 0.32, 0.255, 0.25, 94.668,
-       129.611, 163.909, 182.121, 129.611},
+      // ρ = 5.235988e-4/0.32 = 0.00163625, k = 1 + √(0.2/0.32) = 1.790569; σcp = 80·0.001/0.36 = 0.222222
+      // vRd,c = (0.1·1.790569·3.272492^0.3333333 + 0.026667)·2·0.5·0.32·1000 = (0.265838 + 0.026667)·320 = 93.601
+      // v_min = 0.0525/1.5·1.790569^1.5·√20 = 0.375033: vRd,c,min = 0.401700·320 = 128.544
+      // a_l = d (no shear reinforcement): z/a_l = 0.255/0.32 = 0.796875
+      // vRd.h: α1 0.7 (code 24), α5 2/3: lbd = 0.174842 < h 0.25: 0.796875·F 182.121 = 145.128;
+      // vRd.ls: l0 0.374661 < 0.5: 0.796875·F = 145.128
+      {"c", kWSC, 0, 0.36, 0.035, 0.035, 80.0, 0.0, Box(24, 0.115, 0.010, 0.25, 0.5), 0.32, 0.255, 0.222222, 93.601,
+       128.544, 145.128, 145.128, 128.544},
       // c with given asw 0.001 (kind 2): σcp = 80·0.001/0.36 = 0.222222 (not limited);
       // vRd,asw = 0.001·434.783·0.255·1000 = 110.870; vRd,max = 0.75·0.3·11.3333·0.255·0.5·1000 = 325.125;
-      // vRd.h = 2.0·F = 364.243
+      // vRd.h = vRd.ls = 2.0·F = 364.243 (a_l = z/2)
       {"c kind 2", kWSC, 2, 0.36, 0.035, 0.035, 80.0, 0.0, Box(24, 0.115, 0.010, 0.25, 0.5), 0.32, 0.255, 0.222222,
-       110.870, 325.125, 364.243, 182.121, 110.870},
+       110.870, 325.125, 364.243, 364.243, 110.870},
       // d: B2 0.4, cv2 0.03, cv3 0.04: clear height 0.33 + 2·0.005 = 0.34 (large, no shift); boxes at cv − δ:
       // p2 = 0.025, p3 = 0.035; d = 0.4 − 0.025 − 0.035 − 0.0125 − 0.006 = 0.3215;
       // z = min(0.3215 − 0.04 − 0.03 + 0.035, 0.28935) = 0.2865
-      // ρ = 7.539822e-4/0.3215 = 0.0023452, k = 1.788723; σcp = 40·0.001/0.3215 = 0.124417
-      // vRd,c = (0.1·1.788723·4.690403^0.3333333 + 0.014930)·0.3215·1000 = (0.299419 + 0.014930)·321.5 = 101.063
-      // vRd,c,min = (0.374453 + 0.014930)·321.5 = 125.187
-      // poor bond (B2 − cv2 = 0.37): fbd 1.62466, l0 = 0.012/4·347.826/1.62466 = 0.642276 > ls 0.5:
-      // vRd.ls = 0.5/0.642276·F 262.255 = 204.161; vRd.h, the lap in member 1 over h 0.3:
-      // 0.467089·F = 122.496 governs
-      {"d", kSSD, 0, 0.4, 0.03, 0.04, 40.0, 0.0, Box(23, 0.11, 0.012, 0.3, 0.5), 0.3215, 0.2865, 0.124417, 101.063,
-       125.187, 122.496, 204.161, 122.496},
+      // ρ = 7.539822e-4/0.3215 = 0.0023452, k = 1.788723; σcp = 40·0.001/0.4 = 0.1
+      // vRd,c = (0.1·1.788723·4.690403^0.3333333 + 0.012)·0.3215·1000 = (0.299419 + 0.012)·321.5 = 100.121
+      // vRd,c,min = (0.374453 + 0.012)·321.5 = 124.245
+      // poor bond (B2 − cv2 = 0.37): fbd 1.62466, l0 = 0.012/4·347.826/1.62466 = 0.642276 > ls 0.5
+      // (l0,min = max(0.3·0.003·434.783/1.62466 = 0.240854, 0.18, 0.2)); a_l = d: z/a_l = 0.2865/0.3215
+      // = 0.891135; vRd.ls = 0.891135·0.5/0.642276·F 262.255 = 181.935; vRd.h, the lap in member 1
+      // over h 0.3: 0.891135·0.467089·F = 109.161 governs
+      {"d", kSSD, 0, 0.4, 0.03, 0.04, 40.0, 0.0, Box(23, 0.11, 0.012, 0.3, 0.5), 0.3215, 0.2865, 0.1, 100.121,
+       124.245, 109.161, 181.935, 109.161},
       // e, moment joint (my 5) with kind 2: B2 0.34, clear height 0.295: shift (0.295 − 0.27625)/2 = 0.009375,
       // boxes 0.031875 from the faces; d = 0.34 − 0.06375 − 0.0125 − 0.005 = 0.25875;
       // z = min(0.25875 − 0.035 − 0.03 + 0.031875, 0.232875) = 0.225625
@@ -205,26 +212,27 @@ TEST_F(CJointWSCTest, CompleteJointsOfEverySlabSystem) {
       // vRd.h: hook max(0.25, 0.1, 9 ds) − 6 ds = 0.19; lbd = 0.374661 (α1 1.0, α5 1.0):
       //   0.19/0.374661·F 218.546 = 110.830, times z/a_l = 2.0 with shear reinforcement as in case c
       //   (a_l = z/2, EN 1992-1-1, 9.2.1.3 (2)): 221.660; vRd.ls: poor bond (0.305), l0 = 0.535230:
-      //   0.5/0.53523·F = 204.161
+      //   2.0·0.5/0.53523·F = 408.322
       {"e kind 2", kWSE, 2, 0.34, 0.035, 0.035, 60.0, 5.0, hook48, 0.25875, 0.225625, 60.0 * 0.001 / 0.34, 98.098,
-       287.672, 221.660, 204.161, 98.098},
+       287.672, 221.660, 408.322, 98.098},
       // e, the same without shear reinforcement: d = B2 − p2 − Δ − ds/2 = 0.290625 (p2 + hA > 0.0499);
-      // z = min(0.290625 − 0.065 + 0.031875, 0.2615625) = 0.2575; σcp = 60·0.001/0.290625 = 0.206452
+      // z = min(0.290625 − 0.065 + 0.031875, 0.2615625) = 0.2575; σcp = 60·0.001/0.34 = 0.176471
       // ρ = 6.283185e-4/0.290625 = 0.00216196, k = 1.829561:
-      // vRd,c = (0.1·1.829561·4.323912^0.3333333 + 0.024774)·290.625 = (0.298062 + 0.024774)·290.625 = 93.824
-      // vRd,c,min = (0.387350 + 0.024774)·290.625 = 119.774; vRd.h with z/a_l = 0.9 as in case c
-      // (a_l = d): 0.9·110.830 = 99.747 governs
-      {"e", kWSE, 0, 0.34, 0.035, 0.035, 60.0, 5.0, hook48, 0.290625, 0.2575, 0.206452, 93.824, 119.774, 99.747,
-       204.161, 99.747},
+      // vRd,c = (0.1·1.829561·4.323912^0.3333333 + 0.021176)·290.625 = (0.298062 + 0.021176)·290.625 = 92.779
+      // vRd,c,min = (0.387350 + 0.021176)·290.625 = 118.728; a_l = d: z/a_l = 0.2575/0.290625 =
+      // 0.886022; vRd.h = 0.886022·110.830 = 98.198 governs, vRd.ls = 0.886022·204.161 = 180.891
+      {"e", kWSE, 0, 0.34, 0.035, 0.035, 60.0, 5.0, hook48, 0.290625, 0.2575, 0.176471, 92.779, 118.728, 98.198,
+       180.891, 98.198},
       // f: B2 0.3, cv3 0.045: c3 = 0.04; d = min(0.3 − 0.0125 − 0.006 − 0.04, 0.3 − 0.045 − 0.006) = 0.2415;
       // box 0.3 − 0.2415 − 0.006 − 0.0125 = 0.04 from the cv3 face: a2 = 0.3 − 0.04 − 0.115 = 0.145
       // c = 0.0965/0.2415·0.5 + 0.145/0.2415·0.2 = 0.319876; z = min(0.2415 − 0.035 − 0.03, 0.21735) = 0.1765
-      // σcp = 100·0.001/0.2415 = 0.414079; ρ = 7.539822e-4/0.2415 = 0.00312208, k = 1.910032
-      // vRd,c = (0.1·1.910032·6.244159^0.3333333 + 0.049689)·2·0.319876·241.5 = 0.401410·154.500 = 62.018
-      // vRd,c,min = (0.413184 + 0.049689)·154.500 = 71.514; lap in good bond: l0 0.449593 < 0.6: F 262.255;
-      // vRd.h, the lap in member 1 over h 0.3: 0.667270·F = 174.995
-      {"f", kSSF, 0, 0.3, 0.035, 0.045, 100.0, 0.0, Box(26, 0.115, 0.012, 0.3, 0.6), 0.2415, 0.1765, 0.414079, 62.018,
-       71.514, 174.995, 262.255, 71.514},
+      // σcp = 100·0.001/0.3 = 0.333333; ρ = 7.539822e-4/0.2415 = 0.00312208, k = 1.910032
+      // vRd,c = (0.1·1.910032·6.244159^0.3333333 + 0.04)·2·0.319876·241.5 = 0.391721·154.500 = 60.521
+      // vRd,c,min = (0.413184 + 0.04)·154.500 = 70.017; a_l = d: z/a_l = 0.1765/0.2415 = 0.730849;
+      // lap in good bond: l0 0.449593 < 0.6: 0.730849·F 262.255 = 191.669; vRd.h, the lap in member 1
+      // over h 0.3: 0.730849·0.667270·F = 127.895
+      {"f", kSSF, 0, 0.3, 0.035, 0.045, 100.0, 0.0, Box(26, 0.115, 0.012, 0.3, 0.6), 0.2415, 0.1765, 0.333333, 60.521,
+       70.017, 127.895, 191.669, 70.017},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -257,9 +265,10 @@ TEST_F(CJointWSCTest, CaseCCreditsNoAnchorageBelowItsMinimum) {
     double h, ratio, vRdh;
   };
   const Case cases[] = {
-      // h 0.15 ≥ 0.12: r = 0.15/0.209810 = 0.714932; vRd.h = 0.9·0.714932·262.255 = 168.745
-      {"h 150 mm", 0.15, 0.714932, 168.745},
-      // h 0.1 < 0.12: r = 0, vRd.h = 0 (pro rata it would be 0.9·0.1/0.209810·262.255 = 112.497)
+      // h 0.15 ≥ 0.12: r = 0.15/0.209810 = 0.714932; a_l = d: d = 0.2 − 0.0575 − 0.0125 − 0.006 =
+      // 0.124, z = min(0.124 − 0.065, 0.9 d) = 0.059: vRd.h = 0.059/0.124·0.714932·262.255 = 89.211
+      {"h 150 mm", 0.15, 0.714932, 89.211},
+      // h 0.1 < 0.12: r = 0, vRd.h = 0 (pro rata it would be 0.475806·0.1/0.209810·262.255 = 59.474)
       {"h 100 mm, below lb,min", 0.1, 0.0, 0.0},
   };
   for (const Case& c : cases) {

@@ -23,7 +23,8 @@ TEST_F(CJointWSETest, CaseEMomentJointAnchorsWithTheHook) {
   // available anchorage v − 6 ds = 0.17 − 0.048 = 0.122; lbd = 0.299729 (α1 1.0, α5 1.0), at
   // least lb,min = max(0.3·0.002·434.783/2.32094 = 0.112398, 10 ds 0.08) = 0.112398 ≤ 0.122:
   // vRd.h = 0.9·0.122/0.299729·116.558 = 0.9·47.443 = 42.699 (z/a_l = 0.9 with a_l = d, as in
-  // case c), below max(vRd,c 43.989, vRd,c,min 55.783)
+  // case c), below max(vRd,c 43.989, vRd,c,min 55.783); the lap over ls 0.5 > l0 carries the
+  // same shifted bar force: vRd.ls = 0.9·116.558 = 104.902
   // (v 0.15 leaves 0.102 < lb,min: no anchorage)
   Montak box = Box(32, 0.085, 0.008, 0.2, 0.5);
   box.vist = 0.17;
@@ -33,7 +34,7 @@ TEST_F(CJointWSETest, CaseEMomentJointAnchorsWithTheHook) {
   EXPECT_NEAR(joint.GetLeverArm(&box), 0.1134, 1e-12);
   EXPECT_NEAR(joint.GetAvailableAnchorage(&box), 0.122, 1e-12);
   EXPECT_NEAR(joint.GetAnchorageResistance(&box), 42.699, kTol);
-  EXPECT_NEAR(joint.GetLapResistance(&box), 116.558, kTol);
+  EXPECT_NEAR(joint.GetLapResistance(&box), 104.902, kTol);
   EXPECT_NEAR(joint.GetGoverningResistance(&box, 1, 0), 42.699, kTol);
   EXPECT_NEAR(joint.GetMomentFromShear(&box), 42.699 * 0.1134, 1e-3);  // 4.8420 kNm/m
   joint.vz = 50.0;
