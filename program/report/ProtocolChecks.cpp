@@ -636,7 +636,8 @@ void Protocol::WriteBarTension(ReportStream& s) const {
     s.AtLeast(t->omega, 4) << "\u2022";
     s.Num(c.Concrete->GetFcd()) << "\u2022";
     s.Fixed(j.GetEffectiveDepth(el, false) * 1000.0, 1) << " = ";
-    s.Num(t->moment) << " kN/m; " << kBr << "F<sub>t.Ed</sub> = F<sub>M</sub>+v<sub>Ed</sub>/(z/a<sub>l</sub>)"
+    s.Num(t->moment) << " kN/m; " << kBr;
+    WriteShiftRule(s, j.GetShearShift(el)) << "; " << kBr << "F<sub>t.Ed</sub> = F<sub>M</sub>+v<sub>Ed</sub>/(z/a<sub>l</sub>)"
                      << (t->normal > 0.0 ? "-n<sub>x.Ed</sub>" : "") << " = ";
     s.Num(t->moment) << "+";
     s.Num(std::fabs(j.GetDesignShearForce())) << "/";

@@ -69,9 +69,9 @@ void WriteSlabLapRows(ReportStream& s, const CJoint& j, const Montak& element) {
         s.Int(pass + 1);
       }
       // The laps carry the bar force the shifted tension asks, as the anchorage does.
-      s << kColonBlank << kBEnd << kBr << "v<sub>Rd.ls.max</sub> = " << "F<sub>Rd</sub>\u2022z/a<sub>l</sub>"
-        << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>\u2022z/a<sub>l</sub>; ";
-      WriteShiftRule(s, v.shift) << kBr << "v<sub>Rd.ls.max</sub> = ";
+      s << kColonBlank << kBEnd << kBr;
+      WriteShiftRule(s, v.shift) << ";" << kBr << "v<sub>Rd.ls.max</sub> = " << "F<sub>Rd</sub>\u2022z/a<sub>l</sub>"
+        << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>\u2022z/a<sub>l</sub>" << kBr << "v<sub>Rd.ls.max</sub> = ";
       s.Num(v.fydRed) << "\u202210<sup>3</sup>\u2022";
       s.Num(el->GetAs() * 10000.0) << "\u202210<sup>-4</sup>\u2022";
       s.AtLeast(v.shift.Ratio(), 3) << " = ";
@@ -308,9 +308,9 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
   // Row 3: anchorage, systems c and e
   if (!IsSlabSlab(system)) {
     LeftCellRow(s, [&]() {
-      s << kB << c.Text(75) << kColonBlank << kBEnd << kBr << "v<sub>Rd.h.max</sub> = " << "F<sub>Rd</sub>\u2022z/a<sub>l</sub>"
-        << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>\u2022z/a<sub>l</sub>; ";
-      WriteShiftRule(s, v.shift) << kBr << "v<sub>Rd.h.max</sub> = ";
+      s << kB << c.Text(75) << kColonBlank << kBEnd << kBr;
+      WriteShiftRule(s, v.shift) << ";" << kBr << "v<sub>Rd.h.max</sub> = " << "F<sub>Rd</sub>\u2022z/a<sub>l</sub>"
+        << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>\u2022z/a<sub>l</sub>" << kBr << "v<sub>Rd.h.max</sub> = ";
       s.Num(v.fydRed) << "\u202210<sup>3</sup>\u2022";
       s.Num(el->GetAs() * 10000.0) << "\u202210<sup>-4</sup>\u2022";
       s.AtLeast(coefficient, 3) << " = ";

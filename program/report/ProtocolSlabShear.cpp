@@ -143,9 +143,9 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
   if (!IsSlabSlab(system)) {
     const BondLengthTerms anchorage = j.GetAnchorageTerms(el);
     LeftCellRow(s, [&]() {
-      s << kB << c.Text(75) << kColonBlank << kBEnd << kBr << "v<sub>Rd.h.max</sub> = " << "F<sub>Rd</sub>\u2022z/a<sub>l</sub>"
-        << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>\u2022z/a<sub>l</sub>; ";
-      WriteShiftRule(s, shift) << kBr << "v<sub>Rd.h.max</sub> = ";
+      s << kB << c.Text(75) << kColonBlank << kBEnd << kBr;
+      WriteShiftRule(s, shift) << ";" << kBr << "v<sub>Rd.h.max</sub> = " << "F<sub>Rd</sub>\u2022z/a<sub>l</sub>"
+        << " = f<sub>yd.red</sub>\u2022a<sub>s</sub>\u2022z/a<sub>l</sub>" << kBr << "v<sub>Rd.h.max</sub> = ";
       s.Num(fydRed) << "\u202210<sup>3</sup>\u2022";
       s.Num(as) << "\u202210<sup>-4</sup>\u2022";
       s.AtLeast(k, 3) << "=";

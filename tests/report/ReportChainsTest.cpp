@@ -129,6 +129,8 @@ struct CodeRuleDesign {
   double h, ls;
   int shearKind;
   bool passes;
+  bool slabLeft = false;
+  double hook = 0.0;  // the element's hook v (0: as the element has it)
 };
 const CodeRuleDesign kCodeRuleDesigns[] = {
     // One vRd,c per joint: f, C20/25, B2 400, T23 085-14-20, h 250, vEd 120 fails without
@@ -150,8 +152,33 @@ const CodeRuleDesign kCodeRuleDesigns[] = {
     // One surface class: b, C30/37, B2 250, T23 085-14-10, h 250, vEd 570 with c 0.40
     {"rough", JointSystemCode::kWallWallB, "C30/37", 0.25, 570.0, 0.0, 0.0, "T23 085-14-10", 0.25, 0.0,
      kShearReinfNone, false},
-    // The shift of the shear in e as in c: e, B2 250, h 120, vEd 62: vRd.h 60.00 with z/a_l 0.90
+    // The shift of the shear in e as in c: e, B2 250, h 120, vEd 62, z/a_l = z/d (a_l = d)
     {"shift", JointSystemCode::kWallSlabE, "C20/25", 0.25, 62.0, 0.0, 0.0, nullptr, 0.12, 0.0, kShearReinfNone, false},
+    // The shift by what is laid where: c with QSR elements chosen and none laid (the concrete
+    // carries 150) keeps a_l = d: vRd.h = 0.9·0.5666·182.12 = 92.87, 1.62 (2.0 gave 0.97)
+    {"shiftnone", JointSystemCode::kWallSlabC, "C30/37", 0.385, 150.0, 0.0, 0.0, "T23 110-10-15", 0.108, 0.453,
+     kShearReinfQsr, false, true},
+    // QSR elements laid in e: a_l = z·cot θ/2 with their cot θ 1.32, not z/2: 1.14 (0.99 with 2.0)
+    {"shiftqsr", JointSystemCode::kWallSlabE, "C20/25", 0.25, 115.0, 0.0, 0.0, nullptr, 0.12, 0.0, kShearReinfQsr,
+     false},
+    // f without shear reinforcement: a_l = d as in c and e: vRd.h = vRd.ls = 0.9·69.93 = 62.94
+    // against 69.4 (1.0 gave 69.93, 0.996)
+    {"shiftf", JointSystemCode::kSlabSlabF, "C35/45", 0.31, 69.4, 0.0, 0.0, "T23 110-08-25", 0.0, 0.0,
+     kShearReinfNone, false},
+    // The lap over ls in c carries the shifted bar force: B2 360, Ø12/250, h 158, ls 259,
+    // vEd 116.9: 106.90 (1.09), unshifted 118.78 (0.98)
+    {"shiftlap", JointSystemCode::kWallSlabC, "C30/37", 0.36, 116.9, 0.0, 0.0, "T23 110-12-25", 0.158, 0.259,
+     kShearReinfNone, false},
+    // l0,min in the bond the lap lies in: d, B2 400 (poor bond), Ø12/100, h 300 < l0,min 337
+    {"lapminpoor", JointSystemCode::kSlabSlabD, "C20/25", 0.40, 100.0, 0.0, 0.0, "T23 110-12-10", 0.30, 0.0,
+     kShearReinfNone, false},
+    // The corbel's lap below l0,min: Ø8/250 ending in a hook of 150 < l0,min 200: no lap
+    {"corbellap", JointSystemCode::kCorbel, "C30/37", 0.0, 30.0, 0.0, 0.0, nullptr, 0.0, 0.0, kShearReinfNone, false,
+     false, 0.15},
+    // σcp = NEd/Ac: c, B2 250, T11 110-12-10, h 400, ls 600, nx 598, vEd 150: σcp = 2.39,
+    // vRd,c 135.48, 1.11 (nx/d gave 3.40, 155.02, 0.97)
+    {"sigmacp", JointSystemCode::kWallSlabC, "C30/37", 0.25, 150.0, 0.0, 598.0, "T11 110-12-10", 0.40, 0.60,
+     kShearReinfNone, false},
     // Tension across b on the rows' bars: b defaults, nx −50, vEd 210
     {"tensionb", JointSystemCode::kWallWallB, "C20/25", 0.0, 210.0, 0.0, -50.0, nullptr, 0.0, 0.0, kShearReinfNone,
      false},
@@ -159,7 +186,7 @@ const CodeRuleDesign kCodeRuleDesigns[] = {
     {"zero", JointSystemCode::kWallWallA, "C30/37", 0.0, 20.0, 0.0, -50.0, "T26 110-14-15", 0.16, 0.0,
      kShearReinfNone, false},
     // Bending and shear on the same bars: d, C30/37, B2 250, T26 110-12-15, h 250, vEd 50, my 14:
-    // shear and moment pass, the bars' tension 161.4 + 50 = 211.4 against 191.09 fails (1.11)
+    // shear and moment pass, the bars' tension 161.4 + 50/0.9 = 216.9 against 191.09 fails (1.14)
     {"tension", JointSystemCode::kSlabSlabD, "C30/37", 0.25, 50.0, 14.0, 0.0, "T26 110-12-15", 0.25, 0.0,
      kShearReinfNone, false},
 };
@@ -243,6 +270,7 @@ TEST_F(ReportChainsTest, EveryPrintedChainMultipliesOut) {
     joint->ShearLine.SetLValue(design.vEd);
     joint->vz = design.vEd;
     joint->ShearReinfType = design.shearKind;
+    joint->SlabLeft = design.slabLeft;
     joint->SelectElement(0, -1, -1);
     if (design.element) {
       const Montak* element = theDesignContext().FindElementByName(design.element);
@@ -252,6 +280,7 @@ TEST_F(ReportChainsTest, EveryPrintedChainMultipliesOut) {
     }
     if (design.h > 0.0) joint->Element.hist = design.h;
     if (design.ls > 0.0) joint->Element.lueist = design.ls;
+    if (design.hook > 0.0) joint->Element.vist = design.hook;
     joint->nx = design.nx;
     joint->Design();
     if (design.my != 0.0) ApplyPageEdit(*joint, joint->ShearLine, kValueMy, design.my, ReadPageValue(*joint, kValueMy));

@@ -777,19 +777,26 @@ TEST_F(ReportWriterTest, CorbelNamesItsLapLengthAndItsConcreteComparison) {
 // and ls 530 mm: each lap row prints the lap the resistance takes and the product it uses,
 // without shear reinforcement and with each kind of it (one set of lap terms for every form).
 // By hand (EN 1992-1-1, 8.7.3): F = 347.83 · 7.6969 cm²/m · 10⁻¹ = 267.72 kN/m;
-//   d: B2 − cv2 > 0.3 m, poor bond: l0 = 14/4 · 347.83/(0.7 · 2.3209) = 749.3 mm;
-//      member 1: 250/749.3 = 0.334, vRd.h = 89.32 kN/m; member 2: 530/749.3 = 0.707, 189.36 kN/m
-//   f: good bond: l0 = 14/4 · 347.83/2.3209 = 524.5 mm; member 1: 250/524.5 = 0.477, vRd.h =
-//      127.60 kN/m; member 2: 530 > 524.5, 267.72 kN/m (the concrete's 70.80 kN/m governs)
+//   d: B2 − cv2 > 0.3 m, poor bond: l0 = 14/4 · 347.83/(0.7 · 2.3209) = 749.3 mm, l0,min =
+//      0.3 · 14/4 · 434.78/(0.7 · 2.3209) = 281.0 mm; member 1: h 250 < l0,min, no lap, vRd.h = 0;
+//      member 2: 530/749.3 = 0.707; stacked boxes 30 mm from the faces: d = 320.5 mm, z =
+//      min(320.5 − 65 + 30, 0.9 d) = 285.5 mm
+//   f: good bond: l0 = 14/4 · 347.83/2.3209 = 524.5 mm; member 1: 250/524.5 = 0.477; member 2:
+//      530 > 524.5, 1; d = min(400 − 12.5 − 7 − 30, 400 − 35 − 7) = 350.5 mm, z = 285.5 mm
+// Both laps carry the bar force shifted by a_l: without shear reinforcement a_l = d, z/a_l =
+// 0.891 in d (vRd.ls = 0.891 · 0.707 · 267.72 = 168.68) and 0.815 in f (vRd.h = 0.815 · 0.477 ·
+// 267.72 = 103.94, vRd.ls = 218.07); with a kind the z/a_l of what its design laid.
 TEST_F(ReportWriterTest, SlabSlabLapRowsPrintTheLapsTheResistanceTakes) {
   struct Case {
     const char* name;
     JointSystemCode system;
-    const char *l0, *red1, *vRdh, *vRdls;
+    const char* l0;
+    double red1, red2, plainShift;
+    const char *vRdhPlain, *vRdlsPlain;
   };
   const Case cases[] = {
-      {"d", kSSD, "749.3", "0.334", "89.32", "189.36"},
-      {"f", kSSF, "524.5", "0.477", "127.60", "267.72"},
+      {"d", kSSD, "749.3", 0.0, 0.707306, 0.890796, "0.00", "168.68"},
+      {"f", kSSF, "524.5", 0.476622, 1.0, 0.814551, "103.94", "218.07"},
   };
   const Montak* element = theDesignContext().FindElementByName("T23 110-14-20", 23);
   ASSERT_NE(element, nullptr);
@@ -804,10 +811,19 @@ TEST_F(ReportWriterTest, SlabSlabLapRowsPrintTheLapsTheResistanceTakes) {
       joint->sele = element->e;
       joint->Element.hist = 0.25;
       joint->Element.lueist = 0.53;
+      joint->Design();
       const CJoint& j = *joint;
-      EXPECT_NEAR(j.GetAnchorageResistance(&j.Element), std::stod(c.vRdh), 0.005);
-      const double vRd = j.GetGoverningResistance(&j.Element, 1, 0);  // d: the lap in member 1; f: vRd,c 70.80
-      EXPECT_LE(vRd, std::stod(c.vRdh) + 0.005);
+      const double shift = j.GetShearShift(&j.Element).Ratio();
+      if (kind == kShearReinfNone) {
+        EXPECT_NEAR(shift, c.plainShift, 1e-6);
+      }
+      const double vRdh = shift * c.red1 * 267.718, vRdls = shift * c.red2 * 267.718;
+      const std::string vRdhText = kind == kShearReinfNone ? c.vRdhPlain : Fmt(vRdh, 2);
+      const std::string vRdlsText = kind == kShearReinfNone ? c.vRdlsPlain : Fmt(vRdls, 2);
+      EXPECT_NEAR(j.GetAnchorageResistance(&j.Element), vRdh, 0.01);
+      EXPECT_NEAR(j.GetLapResistance(&j.Element), vRdls, 0.01);
+      const double vRd = j.GetGoverningResistance(&j.Element, 1, 0);
+      EXPECT_LE(vRd, vRdh + 0.005);
       report.ProtocolType = Protocol::kFullForm;
       const std::string page = Report(*joint);
       std::size_t laps = 0;  // the l0 of both laps
@@ -820,21 +836,28 @@ TEST_F(ReportWriterTest, SlabSlabLapRowsPrintTheLapsTheResistanceTakes) {
       EXPECT_TRUE(Has(page, c.system == kSSD ? "(347.83/(0.7\u20222.32)) = 749.3 mm; "
                                                    : "(347.83/2.32) = 524.5 mm; "));
       EXPECT_FALSE(Has(page, "*d<sub>s</sub>") || Has(page, "10<sup>3</sup>*"));
-      const std::string member1 = "h=250.0 mm; " + theApp().GetText(77, 0) +
-                                  " red = min(1; h/l<sub>0</sub>) = " + c.red1 + "; <br /><b>v<sub>Rd.h</sub> = </b>267.72\u2022" +
-                                  c.red1 + "=<b>" + c.vRdh + " kN/m </b>";
+      // l0,min in the lap's own bond beside each lap
+      EXPECT_TRUE(Has(page, c.system == kSSD ? "(434.78/(0.7\u20222.32)); 210; 200) = 281.0 mm; "
+                                                   : "(434.78/2.32); 210; 200) = 210.0 mm; "));
+      const std::string product = "<b>v<sub>Rd.h</sub> = </b>" + Fmt(shift * 267.718, 2) + "\u2022" +
+                                  (c.red1 > 0.0 ? Fmt(c.red1, 3) : "0.000") + "=<b>" + vRdhText + " kN/m </b>";
+      EXPECT_TRUE(Has(page, product)) << product;
+      const std::string member1 = c.red1 > 0.0 ? "h=250.0 mm; " + theApp().GetText(77, 0) + " red = min(1; h/l<sub>0</sub>) = " +
+                                                     Fmt(c.red1, 3) + "; <br />"
+                                               : "h=250.0 mm; &lt; l<sub>0.min</sub> = 281.0 mm; ";
       EXPECT_TRUE(Has(page, member1)) << member1;
-      EXPECT_TRUE(Has(page, "=<b>" + std::string(c.vRdls) + " kN/m </b>"));
+      EXPECT_TRUE(Has(page, "=<b>" + vRdlsText + " kN/m </b>")) << vRdlsText;
       if (kind == kShearReinfNone) {
         EXPECT_TRUE(Has(page, "120.000 / " + Fmt(vRd, 3) + " = <b>"));
       }
       report.ProtocolType = Protocol::kShortForm;
       const std::string brief = Report(*joint);
-      const std::string short1 = theApp().GetText(195, 0) + "&#160;1: l<sub>0</sub> = " + c.l0 +
-                                 " mm; h=250.0 mm; v<sub>Rd.h</sub> = " + c.vRdh;
-      EXPECT_TRUE(Has(brief, short1)) << short1;
+      const std::string short1 = theApp().GetText(195, 0) + "&#160;1: l<sub>0</sub> = " + c.l0 + " mm; h=250.0 mm; ";
+      EXPECT_TRUE(Has(brief, short1 + (c.red1 > 0.0 ? "" : "&lt; l<sub>0.min</sub> = 281.0 mm; ") + "v<sub>Rd.h</sub> = " +
+                                 vRdhText))
+          << short1;
       EXPECT_TRUE(Has(brief, "2: l<sub>0</sub> = " + std::string(c.l0) + " mm; l<sub>s</sub>=530.0 mm; v<sub>Rd.ls</sub> = " +
-                                 c.vRdls));
+                                 vRdlsText));
       EXPECT_FALSE(Has(brief, "l<sub>bd</sub>"));
     }
   }
