@@ -67,6 +67,8 @@ const char* Name(ShearState s) {
 }
 
 independent::System CheckedSystem(JointSystemCode code) {
+  if (code == kWWA) return independent::System::kWallWallA;
+  if (code == kWWB) return independent::System::kWallWallB;
   if (code == kSSD) return independent::System::kSlabSlabD;
   if (code == kWSE) return independent::System::kWallSlabE;
   if (code == kSSF) return independent::System::kSlabSlabF;
@@ -100,20 +102,21 @@ independent::Design ReadDesign(JointSystemCode system, const CJoint& joint) {
   d.slabLeft = joint.SlabLeft;
   d.b4ds = joint.b4ds;
   d.coverDeviation = joint.bCDev;
+  d.perpendicular = joint.Perp;
   d.nx = joint.nx;
   d.my = joint.my;
   const Montak& m = joint.Element;
   d.element = {m.MontakType, m.B, m.t, m.e, m.ds, m.b, m.hist, m.hmax, m.lueist, m.vist, m.vmin};
   d.kind = CheckedKind(joint.ShearReinfType);
   d.asw = joint.asw;
+  if (!joint.UsesShearFunction()) d.line = {{0.0, joint.vz}, {joint.GetLength(), joint.vz}};
   if (d.system == independent::System::kCorbel) {
-    d.line = {{0.0, joint.vz}, {joint.GetLength(), joint.vz}};
     d.lc = ReadPageValue(joint, kValueLc) * 0.001;
     d.ac = ReadPageValue(joint, kValueAc) * 0.001;
     d.al = ReadPageValue(joint, kValueAl) * 0.001;
     d.at = ReadPageValue(joint, kValueAt) * 0.001;
     d.cvr = ReadPageValue(joint, kValueCvr) * 0.001;
-  } else {
+  } else if (joint.UsesShearFunction()) {
     // The line typed; a constant one carries the joint's vEd
     const Function& line = joint.ShearLine;
     for (int i = 0; i < line.GetPointCount(); ++i)
@@ -228,8 +231,9 @@ TEST_F(DesignSweep, NoDesignPassesThatTheClausesFail) {
   std::map<std::string, int> unfit, faultKinds, conservativeKinds, statesJudged;
   std::string faultText, conservativeText;
   int faultsShown = 0, conservativeShown = 0;
-  for (const JointSystemCode system : {kWSC, kSSD, kWSE, kSSF, kCOR}) {
+  for (const JointSystemCode system : {kWWA, kWWB, kWSC, kSSD, kWSE, kSSF, kCOR}) {
     const bool corbel = system == kCOR;
+    const bool wall = system == kWWA || system == kWWB;
     for (int n = 0; n < (corbel ? kCorbelDesigns : kDesignsPerSystem); ++n, ++designs) {
       auto doc = std::make_unique<CMONTAKDoc>(&host);
       ASSERT_TRUE(doc->OnNewDocument());
@@ -242,9 +246,10 @@ TEST_F(DesignSweep, NoDesignPassesThatTheClausesFail) {
       if (pick(4) == 0) doc->EditJointOption(kOptionCDev, true, nullptr);
       if ((system == kWSC || system == kWSE || corbel) && pick(3) == 0) doc->EditJointOption(kOptionSlabLeft, true, nullptr);
       if (corbel && pick(3) == 0) doc->EditJointOption(kOptionB4ds, true, nullptr);
+      if (wall && pick(2) == 0) doc->EditJointOption(kOptionPerp, true, nullptr);
 
-      // The shear state (the corbel has none).
-      const ShearState state = corbel ? ShearState::kNone : static_cast<ShearState>(pick(7));
+      // The shear state (the corbel and the wall–wall joints have none).
+      const ShearState state = corbel || wall ? ShearState::kNone : static_cast<ShearState>(pick(7));
       // The values of the system page, within their limits; the loads by the state.
       for (int v = 0; v < kPageValueCount; ++v) {
         const PageValue value = static_cast<PageValue>(v);
@@ -283,7 +288,7 @@ TEST_F(DesignSweep, NoDesignPassesThatTheClausesFail) {
       }
 
       // The shear page: the kind, asw, the line.
-      if (!corbel) {
+      if (!corbel && !wall) {
         int kind = kShearReinfNone;
         switch (state) {
           case ShearState::kNone: kind = kShearReinfNone; break;
@@ -352,12 +357,12 @@ TEST_F(DesignSweep, NoDesignPassesThatTheClausesFail) {
       // the anchorage before the shift (the program's own factor on vRd.h taken off).
       const Montak* el = &joint.Element;
       const auto differs = [](double a, double b) { return std::fabs(a - b) > 0.005 * std::max(std::fabs(b), 1.0); };
-      const std::string key = std::string(FindJointSystem(system)->key.text) + ", ";
-      if (corbel) {
+      const std::string key = std::string(FindJointSystem(system)->key.text) + (joint.nx < 0.0 ? " under tension, " : ", ");
+      if (corbel || wall) {
         if (differs(mine.vRdh, joint.GetAnchorageResistance(el))) parts[key + "vRd.h"].Add(where);
         if (differs(mine.vRdls, joint.GetLapResistance(el))) parts[key + "vRd.ls"].Add(where);
         if (differs(mine.vRd, joint.GetGoverningResistance(el, 1, 0))) parts[key + "vRd"].Add(where);
-        if (differs(mine.d, joint.GetEffectiveDepth(el, false))) parts[key + "d"].Add(where);
+        if (corbel && differs(mine.d, joint.GetEffectiveDepth(el, false))) parts[key + "d"].Add(where);
       } else {
         if (joint.nx == 0.0 && differs(mine.vRdc, joint.GetVRdc(el)))
           parts[key + "vRd,c"].Add(where);

@@ -51,8 +51,10 @@ double Alpha1Anchorage(int type) {
 }
 // α6, all bars lapped in one section (NA, Table 8.3DE): 1.4 below Ø16 and 2.0 from Ø16 on
 // where the bars lie closer than 8 ds apart (clear), else 1.0 and 1.4
-double Alpha6(const Element& m) {
-  const bool close = 8.0 * m.ds > m.e - m.ds;
+double Alpha6(const Design& j) {
+  const Element& m = j.element;
+  // In wall–wall a the two legs of a bar lie b − 2 ds apart across the box as well
+  const bool close = 8.0 * m.ds > m.e - m.ds || (j.system == System::kWallWallA && 8.0 * m.ds > m.b - 2.0 * m.ds);
   const bool thick = m.ds > 0.016 - 1e-9;
   if (close) return thick ? 2.0 : 1.4;
   return thick ? 1.4 : 1.0;
@@ -91,7 +93,7 @@ Required AnchorageLength(const Design& j, double alpha1, double alpha5) {
 Required LapLength(const Design& j, bool goodBond) {
   const Element& m = j.element;
   const double fbd = Fbd(j.fck, goodBond);
-  const double a6 = Alpha6(m);
+  const double a6 = Alpha6(j);
   return {a6 * BasicAnchorageLength(m.ds, FydRed(j.fyk), fbd),
           std::max({0.3 * a6 * BasicAnchorageLength(m.ds, Fyd(j.fyk), fbd), 15.0 * m.ds, 0.2})};
 }
@@ -184,6 +186,9 @@ double EffectiveDepth(const Design& j) {
       return EffectiveDepthF(j);
     case System::kCorbel:
       return m.B - kCoverAllowance - half;
+    case System::kWallWallA:
+    case System::kWallWallB:
+      break;  // the wall–wall joints check the interface, no section
   }
   return 0.0;
 }
@@ -200,6 +205,9 @@ double LeverArm(const Design& j) {
     case System::kSlabSlabD:
     case System::kWallSlabE:
       return std::min(d - j.cv3 - 0.03 + BoxPosition(j).p3, 0.9 * d);
+    case System::kWallWallA:
+    case System::kWallWallB:
+      break;
   }
   return 0.0;
 }
@@ -332,7 +340,10 @@ double AnchorageShare(const Design& j) {
       const double available = std::fabs(j.my) > 0.00001 && !j.slabLeft ? Hook(m) - 6.0 * m.ds : m.h;
       return Share(AnchorageLength(j, Alpha1Anchorage(m.type), 1.0), available);
     }
-    case System::kCorbel: break;
+    case System::kCorbel:
+    case System::kWallWallA:
+    case System::kWallWallB:
+      break;  // their own anchorages
   }
   return 0.0;
 }
@@ -464,10 +475,136 @@ Result CheckCorbel(const Design& j) {
   return r;
 }
 
+// --- The wall–wall systems (interface shear, EN 1992-1-1, 6.2.5 with NA) ---
+
+bool TwoRows(const Design& j) { return j.system == System::kWallWallB; }
+// The least distance of a box from a face: 3 ds and 30 mm less Δ, and the cover less Δ (element
+// anchored across) or less the deviation, at least 15 mm
+double LeastWallBoxCover(const Design& j, double cover) {
+  const double bars = std::max(3.0 * j.element.ds, 0.03) - kCoverAllowance;
+  return std::max(bars, j.perpendicular ? cover - kCoverAllowance : std::max(cover - CoverDeviation(j), 0.015));
+}
+// The width the boxes take across the wall: one box (a), or the rows between the covers (b)
+double WallBoxesWidth(const Design& j) {
+  const Element& m = j.element;
+  if (m.type == 3) return m.b + 0.025;
+  if (!TwoRows(j)) return m.B;
+  return j.B2 - (j.cv2 - CoverDeviation(j)) - (j.cv3 - CoverDeviation(j));
+}
+// The gap between the two rows (b)
+double RowGap(const Design& j) { return TwoRows(j) ? WallBoxesWidth(j) - 2.0 * j.element.B : 0.0; }
+// The interface's width: the boxes' width, a gap of less than 50 mm between the rows left out
+double InterfaceWidth(const Design& j) {
+  const double a2 = RowGap(j);
+  return TwoRows(j) && a2 > 0.0 && a2 < 0.05 ? WallBoxesWidth(j) - a2 : WallBoxesWidth(j);
+}
+Position WallBoxPosition(const Design& j) {
+  const double w = WallBoxesWidth(j);
+  if (TwoRows(j) && j.element.type != 3) return {j.cv2 - CoverDeviation(j), j.cv3 - CoverDeviation(j)};
+  Position p;
+  p.p2 = std::max(LeastWallBoxCover(j, j.cv2), (j.cv2 - j.cv3) / 2.0 + (j.B2 - w) / 2.0);
+  p.p3 = j.B2 - w - p.p2;
+  const double least3 = LeastWallBoxCover(j, j.cv3);
+  if (least3 > p.p3) {
+    p.p3 = least3;
+    p.p2 = j.B2 - w - least3;
+  }
+  return p;
+}
+// σn = NEd / Ac across the interface, < 0.6 fcd (6.2.5 (1)): over B2 in compression, over the
+// interface in tension
+double SigmaN(const Design& j) {
+  const double sigma = j.nx * 0.001 / (j.nx > 0.0 ? j.B2 : InterfaceWidth(j));
+  return std::min(sigma, 0.6 * Fcd(j.fck));
+}
+// The interface of the box: indented (c 0.5, μ 0.9, ν 0.7), rough for bars above Ø14 (c 0.4,
+// μ 0.7, ν 0.5) (6.2.5 (2) with NA); c = 0 where the joint is in tension across
+struct Surface {
+  double c, mu, nu;
+};
+Surface BoxSurface(const Design& j) {
+  Surface s = j.element.ds > 0.0139 ? Surface{0.4, 0.7, 0.5} : Surface{0.5, 0.9, 0.7};
+  if (j.nx < -0.00001) s.c = 0.0;
+  return s;
+}
+// The smooth interface beside the boxes of b: c 0.2, μ 0.6, ν 0.2
+Surface SmoothSurface(const Design& j) { return {j.nx < -0.00001 ? 0.0 : 0.2, 0.6, 0.2}; }
+// vRdi = (c fctd + μ σn + ρ r fyd.red (1.2 μ sin α + cos α)) bi, α = 90° (Eq. (6.25) with
+// 1.2 μ of the NA), r the share of the bars' force that anchorage or lap develop
+double Interface(const Design& j, const Surface& s, double rho, double r, double bi) {
+  const double fctd = kAlphaCT * Fctk005(j.fck) / kGammaC;
+  return (s.c * fctd + s.mu * SigmaN(j) + rho * r * FydRed(j.fyk) * 1.2 * s.mu) * bi * 1000.0;
+}
+struct WallInterfaces {
+  double boxes = 0.0, smooth = 0.0;  // over the boxes (b: the two rows), beside them (b)
+  double smoothWidth = 0.0;
+};
+WallInterfaces WallInterface(const Design& j, double r) {
+  WallInterfaces v;
+  const double w = InterfaceWidth(j);
+  const double as = As(j.element);
+  if (!TwoRows(j)) {
+    v.boxes = Interface(j, BoxSurface(j), 2.0 * as / w, r, w);
+    return v;
+  }
+  // b: over the two rows of boxes (the gap left out), or over the smooth joint of the whole
+  // wall between its bars, the boxes' distances from the faces where 50 mm or more
+  const double bi = w - RowGap(j);
+  v.boxes = Interface(j, BoxSurface(j), 2.0 * as / bi, r, bi);
+  const Position p = WallBoxPosition(j);
+  const double widened = w + (p.p2 > 0.04999 ? p.p2 : 0.0) + (p.p3 > 0.04999 ? p.p3 : 0.0);
+  v.smoothWidth = w + (p.p2 > 0.0499 ? p.p2 : 0.0) + (p.p3 > 0.0499 ? p.p3 : 0.0);
+  v.smooth = Interface(j, SmoothSurface(j), 2.0 * as / widened, r, v.smoothWidth);
+  return v;
+}
+double WallInterfaceResistance(const Design& j, double r) {
+  const WallInterfaces v = WallInterface(j, r);
+  return std::max(0.0, std::max(v.boxes, v.smooth));
+}
+// vRdi,max = 0.5 ν fcd bi (6.2.5 (1), Eq. (6.25)) of the interface that governs
+double WallMaxInterface(const Design& j) {
+  const WallInterfaces v = WallInterface(j, 1.0);
+  if (!TwoRows(j) || v.boxes > v.smooth) {
+    const double bi = InterfaceWidth(j) - RowGap(j);
+    return 0.5 * BoxSurface(j).nu * Fcd(j.fck) * bi * 1000.0;
+  }
+  return 0.5 * SmoothSurface(j).nu * Fcd(j.fck) * v.smoothWidth * 1000.0;
+}
+
+Result CheckWall(const Design& j) {
+  Result r;
+  const Element& m = j.element;
+  // The anchorage over h − t (10 mm less for the types whose bars end in the box's bend), α5 1.0
+  const double reduced = In(m.type, {2, 6, 7, 12, 22, 27}) ? 0.01 : 0.0;
+  r.rh = Share(AnchorageLength(j, Alpha1Anchorage(m.type), 1.0), m.h - m.t - reduced);
+  r.rls = Share(LapLength(j, true), m.ls);
+  r.F = BarForce(j);
+  r.vRdc = std::min(WallInterfaceResistance(j, 1.0), WallMaxInterface(j));
+  r.vRdh = WallInterfaceResistance(j, r.rh);
+  r.vRdls = WallInterfaceResistance(j, r.rls);
+  r.vRd = std::min({r.vRdc, r.vRdh, r.vRdls});
+  PartCheck p;
+  p.vEd = LargestLoad(j.line);
+  p.vRdSection = r.vRdc;
+  p.vRdh = r.vRdh;
+  p.vRdls = r.vRdls;
+  p.vRd = r.vRd;
+  p.shear = Quotient(p.vEd, r.vRd);
+  r.parts.push_back(p);
+  r.shear = p.shear;
+  r.utilisation = r.shear;
+  return r;
+}
+
 }  // namespace
 
 Result Check(const Design& design) {
-  return design.system == System::kCorbel ? CheckCorbel(design) : CheckSlab(design);
+  switch (design.system) {
+    case System::kCorbel: return CheckCorbel(design);
+    case System::kWallWallA:
+    case System::kWallWallB: return CheckWall(design);
+    default: return CheckSlab(design);
+  }
 }
 
 std::string Result::Describe() const {

@@ -14,9 +14,9 @@
 
 namespace independent {
 
-// The joint systems the check knows: the wall–slab and slab–slab connections of the guideline
-// (cases c, d, e, f) and the corbel.
-enum class System { kWallSlabC, kSlabSlabD, kWallSlabE, kSlabSlabF, kCorbel };
+// The joint systems the check knows: the connections of the guideline, wall–wall (cases a and b,
+// b with two rows of boxes), wall–slab (c, e) and slab–slab (d, f), and the corbel.
+enum class System { kWallWallA, kWallWallB, kWallSlabC, kSlabSlabD, kWallSlabE, kSlabSlabF, kCorbel };
 
 // The kind of shear reinforcement chosen on the shear page.
 enum class ShearKind { kNone, kBars, kGivenAsw, kForMaxResistance, kQsr };
@@ -49,6 +49,7 @@ struct Design {
   double fck = 20.0, fyk = 500.0;
   double B1 = 0.0, B2 = 0.0, cv1 = 0.0, cv2 = 0.0, cv3 = 0.0, hA = 0.0;
   bool slabLeft = false, b4ds = false, coverDeviation = false;
+  bool perpendicular = false;  // wall–wall: the element anchored in the wall B1 across
   double nx = 0.0;  // across the joint, compression positive
   double my = 0.0;  // as the joint holds it (hogging negative in d and e)
   Element element;
@@ -76,7 +77,8 @@ struct PartCheck {
 
 struct Result {
   double d = 0.0, z = 0.0;
-  double vRdc = 0.0;  // max(vRd,c, vRd,c,min) of the joint's concrete, with the surface's share
+  double vRdc = 0.0;  // max(vRd,c, vRd,c,min) of the joint's concrete, with the surface's share;
+                      // wall–wall: vRdi with the bars' full force, at most vRdi,max
   double vRdh = 0.0, vRdls = 0.0;  // with the shift of the reinforced part where there is one
   double rh = 0.0, rls = 0.0;      // the shares of the bar force anchorage and lap develop
   double F = 0.0;                  // the bar force fyd.red · as
