@@ -183,6 +183,8 @@ double ProgramUtilisation(const ElementVerdict& verdict) {
 // What governs the check's failure: the part (reinforced or not, the shift a_l it takes) and
 // the resistance; a lap or an anchorage shorter than its least length (r = 0) is named as such.
 std::string FaultKind(const independent::Design& design, const independent::Result& r) {
+  if (design.system == independent::System::kWallWallA || design.system == independent::System::kWallWallB)
+    return r.vRd == r.vRdh ? "interface, vRd.h" : r.vRd == r.vRdls ? "interface, vRd.ls" : "interface, vRdi";
   if (design.system == independent::System::kCorbel)
     return r.vRdls < 1e-9 ? "corbel: lap shorter than l0,min" : r.vRdh < 1e-9 ? "corbel: anchorage below lb,min" : "corbel";
   const independent::PartCheck* worst = &r.parts.front();
@@ -230,7 +232,6 @@ TEST_F(DesignSweep, NoDesignPassesThatTheClausesFail) {
   int designs = 0, judged = 0, notFitting = 0, unloaded = 0, faults = 0, conservative = 0, agree = 0;
   std::map<std::string, int> unfit, faultKinds, conservativeKinds, statesJudged;
   std::string faultText, conservativeText;
-  int faultsShown = 0, conservativeShown = 0;
   for (const JointSystemCode system : {kWWA, kWWB, kWSC, kSSD, kWSE, kSSF, kCOR}) {
     const bool corbel = system == kCOR;
     const bool wall = system == kWWA || system == kWWB;
@@ -336,55 +337,66 @@ TEST_F(DesignSweep, NoDesignPassesThatTheClausesFail) {
         }
       }
 
-      const ElementVerdict verdict = JudgeElement(joint, joint.Element);
-      if (!verdict.Fits()) {
-        ++notFitting;
-        ++unfit[std::string(FindJointSystem(system)->key.text) + ": " + verdict.checks.front().name];
-        continue;
-      }
-      if (joint.GetDesignShearForce() <= 1e-5) {
-        ++unloaded;
-        continue;
-      }
-      ++judged;
-      ++statesJudged[std::string(FindJointSystem(system)->key.text) + ", " + Name(state)];
-      const independent::Design design = ReadDesign(system, joint);
-      const independent::Result mine = independent::Check(design);
-      const std::string where = "#" + std::to_string(designs) + " " + DescribeDesign(system, joint, state) + "\n  " +
-                                DescribeVerdict(joint, verdict) + "\n  " + mine.Describe() + "\n";
-      // Where the parts that the program and the clauses share differ: the concrete's
-      // resistance without a normal force, the bar force, and the bars' shares r of the lap and
-      // the anchorage before the shift (the program's own factor on vRd.h taken off).
-      const Montak* el = &joint.Element;
-      const auto differs = [](double a, double b) { return std::fabs(a - b) > 0.005 * std::max(std::fabs(b), 1.0); };
-      const std::string key = std::string(FindJointSystem(system)->key.text) + (joint.nx < 0.0 ? " under tension, " : ", ");
-      if (corbel || wall) {
-        if (differs(mine.vRdh, joint.GetAnchorageResistance(el))) parts[key + "vRd.h"].Add(where);
-        if (differs(mine.vRdls, joint.GetLapResistance(el))) parts[key + "vRd.ls"].Add(where);
-        if (differs(mine.vRd, joint.GetGoverningResistance(el, 1, 0))) parts[key + "vRd"].Add(where);
-        if (corbel && differs(mine.d, joint.GetEffectiveDepth(el, false))) parts[key + "d"].Add(where);
-      } else {
-        if (joint.nx == 0.0 && differs(mine.vRdc, joint.GetVRdc(el)))
-          parts[key + "vRd,c"].Add(where);
-        if (differs(mine.F, joint.GetBarForceResistance(el))) parts[key + "fyd.red as"].Add(where);
-        if (differs(mine.rls * mine.F, joint.GetLapResistance(el))) parts[key + "r_ls F"].Add(where);
-        const double programRh = joint.GetAnchorageResistance(el) / joint.GetAnchorageCoefficient();
-        if (differs(mine.rh * mine.F, programRh)) parts[key + "r_h F"].Add(where);
-        if (differs(mine.z, joint.GetLeverArm(el))) parts[key + "z"].Add(where);
-        if (differs(mine.d, joint.GetEffectiveDepth(el, false))) parts[key + "d"].Add(where);
-      }
-      const bool programPasses = verdict.Passes();
-      const double programU = ProgramUtilisation(verdict);
-      if (programPasses && programU < kProgramLimit && mine.utilisation > 1.0 + kMargin) {
-        ++faults;
-        ++faultKinds[std::string(FindJointSystem(system)->key.text) + ", " + FaultKind(design, mine)];
-        if (faultsShown++ < 40) faultText += where;
-      } else if (!programPasses && mine.utilisation < 1.0 - kMargin) {
-        ++conservative;
-        ++conservativeKinds[std::string(FindJointSystem(system)->key.text) + ", " + FaultKind(design, mine)];
-        if (conservativeShown++ < 10) conservativeText += where;
-      } else {
-        ++agree;
+      // Each design judged as typed, then loaded by the engineer to 90 to 100 % of what the
+      // program says it carries (vEd typed again, the element chosen as the page shows it):
+      // there a rule the program misses shows as a fault wherever it matters.
+      for (int loading = 0; loading < 2; ++loading) {
+        if (loading == 1) {
+          const double vRd = joint.GetGoverningResistance(&joint.Element, 1, 0);
+          if (!(vRd > 1.0)) break;
+          doc->EditJointValue(kValueVEd, vRd * uniform(0.9, 1.0), ReadPageValue(joint, kValueVEd), doc->ChooserAsShown());
+        }
+        const ElementVerdict verdict = JudgeElement(joint, joint.Element);
+        if (!verdict.Fits()) {
+          ++notFitting;
+          ++unfit[std::string(FindJointSystem(system)->key.text) + ": " + verdict.checks.front().name];
+          break;
+        }
+        if (joint.GetDesignShearForce() <= 1e-5) {
+          ++unloaded;
+          break;
+        }
+        ++judged;
+        ++statesJudged[std::string(FindJointSystem(system)->key.text) + ", " + Name(state)];
+        const independent::Design design = ReadDesign(system, joint);
+        const independent::Result mine = independent::Check(design);
+        const std::string where = "#" + std::to_string(designs) + (loading ? " loaded" : " typed") + " " + DescribeDesign(system, joint, state) + "\n  " +
+                                  DescribeVerdict(joint, verdict) + "\n  " + mine.Describe() + "\n";
+        // Where the parts that the program and the clauses share differ: the concrete's
+        // resistance without a normal force, the bar force, and the bars' shares r of the lap and
+        // the anchorage before the shift (the program's own factor on vRd.h taken off).
+        const Montak* el = &joint.Element;
+        const auto differs = [](double a, double b) { return std::fabs(a - b) > 0.005 * std::max(std::fabs(b), 1.0); };
+        const std::string key = std::string(FindJointSystem(system)->key.text) + (joint.nx < 0.0 ? " under tension, " : ", ");
+        if (corbel || wall) {
+          if (differs(mine.vRdh, joint.GetAnchorageResistance(el))) parts[key + "vRd.h"].Add(where);
+          if (differs(mine.vRdls, joint.GetLapResistance(el))) parts[key + "vRd.ls"].Add(where);
+          if (differs(mine.vRd, joint.GetGoverningResistance(el, 1, 0))) parts[key + "vRd"].Add(where);
+          if (corbel && differs(mine.d, joint.GetEffectiveDepth(el, false))) parts[key + "d"].Add(where);
+        } else {
+          if (joint.nx == 0.0 && differs(mine.vRdc, joint.GetVRdc(el)))
+            parts[key + "vRd,c"].Add(where);
+          if (differs(mine.F, joint.GetBarForceResistance(el))) parts[key + "fyd.red as"].Add(where);
+          if (differs(mine.rls * mine.F, joint.GetLapResistance(el))) parts[key + "r_ls F"].Add(where);
+          const double programRh = joint.GetAnchorageResistance(el) / joint.GetAnchorageCoefficient();
+          if (differs(mine.rh * mine.F, programRh)) parts[key + "r_h F"].Add(where);
+          if (differs(mine.z, joint.GetLeverArm(el))) parts[key + "z"].Add(where);
+          if (differs(mine.d, joint.GetEffectiveDepth(el, false))) parts[key + "d"].Add(where);
+        }
+        const bool programPasses = verdict.Passes();
+        const double programU = ProgramUtilisation(verdict);
+        if (programPasses && programU < kProgramLimit && mine.utilisation > 1.0 + kMargin) {
+          ++faults;
+          // The first two of each kind are shown.
+          if (++faultKinds[std::string(FindJointSystem(system)->key.text) + ", " + FaultKind(design, mine)] <= 2)
+            faultText += where;
+        } else if (!programPasses && mine.utilisation < 1.0 - kMargin) {
+          ++conservative;
+          if (++conservativeKinds[std::string(FindJointSystem(system)->key.text) + ", " + FaultKind(design, mine)] <= 1)
+            conservativeText += where;
+        } else {
+          ++agree;
+        }
       }
     }
   }
@@ -405,9 +417,9 @@ TEST_F(DesignSweep, NoDesignPassesThatTheClausesFail) {
   summary << "Where a part that both calculations share differs (by more than 0.5 %):\n";
   for (const auto& [k, seen] : parts) summary << "  " << seen.count << "  " << k << ", first " << seen.first << "\n";
   std::printf("%s", summary.str().c_str());
-  if (!conservativeText.empty()) std::printf("The first designs the program fails and the clauses pass:\n%s", conservativeText.c_str());
+  if (!conservativeText.empty()) std::printf("The first design of each kind that the program fails and the clauses pass:\n%s", conservativeText.c_str());
 
   // Enough of every state and system judged to mean something.
   EXPECT_GT(judged, designs / 2);
-  EXPECT_EQ(faults, 0) << "designs the program passes and the clauses fail (the first 40):\n" << faultText;
+  EXPECT_EQ(faults, 0) << "designs the program passes and the clauses fail (the first two of each kind):\n" << faultText;
 }
