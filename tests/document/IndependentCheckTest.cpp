@@ -111,3 +111,42 @@ TEST(IndependentCheck, WallWallBLapsNothingBelowL0Min) {
     EXPECT_NEAR(Check(j).vRdls, vRdls, 0.005);
   }
 }
+
+// The corbel, C30/37, B1 = B2 = 0.3, covers 40 mm, box T39 of type 45 (B 0.135, b 0.11, t 0.03,
+// Ø12 at 0.15), hook v 0.46; lc 0.35, ac 0.2, al 0.1, at 0.01, cvr 0.035.
+// d = 0.135 − 0.0125 − 0.006 = 0.1165, z = 0.10485; ν = max(0.5, 0.7 − 30/200) = 0.55;
+// 0.3 vRd,max = 0.55·0.15·0.10485·17·1000 = 147.052, vRd,max = 490.174; F = 262.255.
+// vRd.h: the length in the corbel 0.35 − 0.2 + 0.05 − 0.035 = 0.165 ≥ lbd = 0.7·(2/3)·0.343104
+// = 0.160115 (lb,min = max(0.3·0.7·0.003·434.783/3.04129, 10 ds) = 0.12): r = 1, 262.255.
+// The box centred: p2 = (0.3 − 0.135)/2 = 0.0825, aH = 0.006 + 0.0825 + 0.0125 + 0.01 = 0.111.
+// The tie Z = v ac / z0 + 0.2 v (aH + z0) / z0 with z0 = d (1 − 0.4 v / vRd,max) reaches
+// min(vRd.h, vRd.ls, F) at v = 113.889 (the fixed-point iteration gives 113.889 too).
+// With the slab left the loops lap over h − t in the wall: h 0.25 laps 0.22/0.343104 =
+// 0.641206 (vRd.ls = 168.159, v = 75.333); h 0.2 laps 0.17, shorter than l0,min 0.2: no lap,
+// no tie, vRd = 0.
+TEST(IndependentCheck, CorbelTieAndALapBelowL0Min) {
+  struct Case {
+    bool slabLeft;
+    double h, vRdls, vRd;
+  };
+  for (const Case& c : {Case{false, 0.5, 262.255, 113.889}, Case{true, 0.25, 168.159, 75.333}, Case{true, 0.2, 0.0, 0.0}}) {
+    SCOPED_TRACE(c.h);
+    Design j;
+    j.system = System::kCorbel;
+    j.fck = 30.0;
+    j.B1 = j.B2 = 0.3;
+    j.cv1 = j.cv2 = j.cv3 = 0.04;
+    j.slabLeft = c.slabLeft;
+    j.element = {45, 0.135, 0.03, 0.15, 0.012, 0.11, c.h, 0.5, 0.46, 0.46, 0.1};
+    j.lc = 0.35;
+    j.ac = 0.2;
+    j.al = 0.1;
+    j.at = 0.01;
+    j.cvr = 0.035;
+    j.line = {{0.0, 50.0}, {2.0, 50.0}};
+    const Result r = Check(j);
+    EXPECT_NEAR(r.vRdh, 262.255, 0.005);
+    EXPECT_NEAR(r.vRdls, c.vRdls, 0.005);
+    EXPECT_NEAR(r.vRd, c.vRd, 0.005);
+  }
+}
