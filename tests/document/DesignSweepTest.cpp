@@ -1,13 +1,26 @@
-// Designs drawn at random, typed as the engineer types them (the system page's values, the
-// options, the materials, the shear page's kind, asw and line) and designed by the program's
-// own element choice, judged against a calculation written from the clauses alone
+// Designs drawn at random (a fixed seed), typed as the engineer types them: the materials, the
+// options, the system page's values (EditJointValue), the shear page's kind, asw and line
+// (EditDesignInputs, EditShearValue with the page's stores), the element type, bar diameter and
+// spacing picked in the combos and the element chosen by the program for them (PickElement),
+// in one design of two the element's h, ls and v typed too. Each design whose element fits is
+// judged as typed, and again after the engineer typed vEd at 90 to 100 % of the resistance the
+// program gives it (the element chosen as the page shows it). The program's verdict
+// (JudgeElement) is compared with a calculation written from the clauses alone
 // (IndependentCheck): no design that the program passes may fail that calculation. Designs
 // where the program is the more conservative are counted and reported, not failed.
 //
+// Systems: wall–wall a and b, wall–slab c and e, slab–slab d and f (each with no shear kind, a
+// kind chosen with a load the concrete carries, bars, QSR elements, a given asw, the maximum
+// resistance, and a line by points that the reinforcement covers in part, of either sign),
+// and the corbel; every concrete class of the material file, B500A and B500B, normal forces
+// of both signs, moments in d, e and f.
+//
 // Run it alone with
-//   build/bin/montak_document_tests --gtest_filter='DesignSweep.*'
-// It prints the number of designs, the faults by the check that governs them, and each fault's
-// inputs with both results.
+//   build/bin/montak_document_tests --gtest_filter='DesignSweep.*:IndependentCheck.*'
+// It prints the number of designs and judgements, the faults by what governs them (two of each
+// kind in full: the inputs, the program's quotients and resistances, the check's parts), the
+// designs the program judges more conservatively, and where a part that both calculations share
+// differs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -230,6 +243,7 @@ TEST_F(DesignSweep, NoDesignPassesThatTheClausesFail) {
   std::map<std::string, Seen> parts;
   WarningCapture quiet;  // the notes on elements replaced as the values are typed
   int designs = 0, judged = 0, notFitting = 0, unloaded = 0, faults = 0, conservative = 0, agree = 0;
+  int faultsAsTyped = 0, designsWithFaults = 0, lastFaultyDesign = -1;
   std::map<std::string, int> unfit, faultKinds, conservativeKinds, statesJudged;
   std::string faultText, conservativeText;
   for (const JointSystemCode system : {kWWA, kWWB, kWSC, kSSD, kWSE, kSSF, kCOR}) {
@@ -387,6 +401,9 @@ TEST_F(DesignSweep, NoDesignPassesThatTheClausesFail) {
         const double programU = ProgramUtilisation(verdict);
         if (programPasses && programU < kProgramLimit && mine.utilisation > 1.0 + kMargin) {
           ++faults;
+          faultsAsTyped += loading == 0;
+          if (lastFaultyDesign != designs) ++designsWithFaults;
+          lastFaultyDesign = designs;
           // The first two of each kind are shown.
           if (++faultKinds[std::string(FindJointSystem(system)->key.text) + ", " + FaultKind(design, mine)] <= 2)
             faultText += where;
@@ -402,10 +419,11 @@ TEST_F(DesignSweep, NoDesignPassesThatTheClausesFail) {
   }
 
   std::ostringstream summary;
-  summary << designs << " designs typed, " << judged << " judged (" << notFitting << " whose element does not fit, "
-          << unloaded << " without load); " << agree << " agree, " << faults
-          << " pass in the program and fail by the clauses, " << conservative
-          << " fail in the program and pass by the clauses.\n";
+  summary << designs << " designs typed, " << judged << " judgements (" << notFitting
+          << " times the element does not fit, " << unloaded << " without load; each design that fits judged as typed"
+          << " and loaded to 90 to 100 % of the program's resistance): " << agree << " agree, " << faults
+          << " pass in the program and fail by the clauses (" << faultsAsTyped << " as typed; in " << designsWithFaults
+          << " designs), " << conservative << " fail in the program and pass by the clauses.\n";
   summary << "Judged by system and shear state:\n";
   for (const auto& [k, count] : statesJudged) summary << "  " << count << "  " << k << "\n";
   summary << "Not fitting:\n";
