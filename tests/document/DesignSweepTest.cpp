@@ -250,6 +250,9 @@ TEST_F(DesignSweep, NoDesignPassesThatTheClausesFail) {
     const bool corbel = system == kCOR;
     const bool wall = system == kWWA || system == kWWB;
     for (int n = 0; n < (corbel ? kCorbelDesigns : kDesignsPerSystem); ++n, ++designs) {
+      // Each design draws from its own seed, so that it is typed alike whatever the program made
+      // of the designs before it.
+      random.seed(kSeed + static_cast<unsigned>(designs));
       auto doc = std::make_unique<CMONTAKDoc>(&host);
       ASSERT_TRUE(doc->OnNewDocument());
       doc->SetSelJoint(system);
@@ -346,19 +349,21 @@ TEST_F(DesignSweep, NoDesignPassesThatTheClausesFail) {
       if (pick(2) == 0) {
         for (const ElementLength which : {ElementLength::kAnchorage, ElementLength::kLap, ElementLength::kHook}) {
           const LengthLimits limits = GetElementLengthLimits(joint, which);
+          const double share = uniform(0.0, 1.0);
           if (limits.hi > limits.lo)
-            doc->EditElementLength(which, LengthFromEdit(uniform(limits.lo, limits.hi) * 1000.0, limits), nullptr);
+            doc->EditElementLength(which, LengthFromEdit((limits.lo + share * (limits.hi - limits.lo)) * 1000.0, limits), nullptr);
         }
       }
 
       // Each design judged as typed, then loaded by the engineer to 90 to 100 % of what the
       // program says it carries (vEd typed again, the element chosen as the page shows it):
       // there a rule the program misses shows as a fault wherever it matters.
+      const double loadShare = uniform(0.9, 1.0);
       for (int loading = 0; loading < 2; ++loading) {
         if (loading == 1) {
           const double vRd = joint.GetGoverningResistance(&joint.Element, 1, 0);
           if (!(vRd > 1.0)) break;
-          doc->EditJointValue(kValueVEd, vRd * uniform(0.9, 1.0), ReadPageValue(joint, kValueVEd), doc->ChooserAsShown());
+          doc->EditJointValue(kValueVEd, vRd * loadShare, ReadPageValue(joint, kValueVEd), doc->ChooserAsShown());
         }
         const ElementVerdict verdict = JudgeElement(joint, joint.Element);
         if (!verdict.Fits()) {
