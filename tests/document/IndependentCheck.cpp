@@ -613,9 +613,15 @@ std::string Result::Describe() const {
                 "vRd.h = %.2f, vRd.ls = %.2f, vRd = %.2f", utilisation, shear, tension, d, z, vRdc, vRdh, vRdls, vRd);
   std::string s = text;
   for (const PartCheck& p : parts) {
-    std::snprintf(text, sizeof text, "\n    part %s: vEd %.2f, a_l %.4f, vRd,sec %.2f, vRd.h %.2f, vRd.ls %.2f, vRd %.2f, "
-                  "Ft.Ed %.2f, Ft.Rd %.2f", p.reinforced ? "reinforced" : "plain", p.vEd, p.al, p.vRdSection, p.vRdh,
-                  p.vRdls, p.vRd, p.FtEd, p.FtRd);
+    // The slab systems' parts with their shift; the wall–wall joints and the corbel have one
+    // part and no shift.
+    if (p.al > 0.0)
+      std::snprintf(text, sizeof text, "\n    part %s: vEd %.2f, a_l %.4f, vRd,sec %.2f, vRd.h %.2f, vRd.ls %.2f, vRd %.2f, "
+                    "Ft.Ed %.2f, Ft.Rd %.2f", p.reinforced ? "reinforced" : "unreinforced", p.vEd, p.al, p.vRdSection,
+                    p.vRdh, p.vRdls, p.vRd, p.FtEd, p.FtRd);
+    else
+      std::snprintf(text, sizeof text, "\n    vEd %.2f, vRd (interface or strut) %.2f, vRd.h %.2f, vRd.ls %.2f, vRd %.2f",
+                    p.vEd, p.vRdSection, p.vRdh, p.vRdls, p.vRd);
     s += text;
   }
   return s;
