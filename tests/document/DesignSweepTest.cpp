@@ -396,8 +396,11 @@ TEST_F(DesignSweep, NoDesignPassesThatTheClausesFail) {
           if (joint.nx == 0.0 && differs(mine.vRdc, joint.GetVRdc(el)))
             parts[key + "vRd,c"].Add(where);
           if (differs(mine.F, joint.GetBarForceResistance(el))) parts[key + "fyd.red as"].Add(where);
-          if (differs(mine.rls * mine.F, joint.GetLapResistance(el))) parts[key + "r_ls F"].Add(where);
-          const double programRh = joint.GetAnchorageResistance(el) / joint.GetAnchorageCoefficient();
+          // The program's own factor z/a_l taken off both.
+          const double shift = joint.GetShearShift(el).Ratio();
+          const double programRls = shift > 0.0 ? joint.GetLapResistance(el) / shift : 0.0;
+          if (differs(mine.rls * mine.F, programRls)) parts[key + "r_ls F"].Add(where);
+          const double programRh = shift > 0.0 ? joint.GetAnchorageResistance(el) / shift : 0.0;
           if (differs(mine.rh * mine.F, programRh)) parts[key + "r_h F"].Add(where);
           if (differs(mine.z, joint.GetLeverArm(el))) parts[key + "z"].Add(where);
           if (differs(mine.d, joint.GetEffectiveDepth(el, false))) parts[key + "d"].Add(where);
