@@ -591,13 +591,21 @@ TEST_F(MONTAKDocTest, OneEditOneDesign) {
 // vRd = v_min · 2c · d: 51.355 and 72.628 kN/m.
 constexpr double kWallSlabCvRdC20 = 0.0525 / 1.5 * 2.8284271247461903 * 4.47213595499958 * 0.116 * 1000.0;
 constexpr double kWallSlabCvRdC40 = 0.0525 / 1.5 * 2.8284271247461903 * 6.324555320336759 * 0.116 * 1000.0;
+// Its anchorage (h 170 ≥ lbd 139.9 mm) and lap (ls 320 ≥ l0 299.7 mm) carry the whole bar force
+// F = 347.826 · 3.35103 cm²/m · 10⁻¹ = 116.558 kN/m shifted by a_l = d without shear
+// reinforcement: z = min(0.116 − 0.035 − 0.03, 0.9 · 0.116) = 0.051, z/d · F = 51.245 kN/m, which
+// governs the concrete's 51.355 in C20/25.
+constexpr double kWallSlabCLapsC20 = 0.051 / 0.116 * 347.8260869565217 * 3.3510321638291125e-4 * 1000.0;
 
 // Two documents at once, each with its own concrete: the same joints give the resistance of
 // their own document's concrete, the same as a document alone with it, whichever designed last.
+// The resistance compared is the second of each system's table, one its concrete decides in
+// every system (vRd,c,min of c to f, vRdi of a and b, 0.3 vRd,max of the corbel): the laps that
+// govern the default c carry the bar force whatever the concrete.
 TEST_F(MONTAKDocTest, TwoDocumentsTwoDesigns) {
   ASSERT_NO_FATAL_FAILURE(LoadShippedData());
   const std::array<std::string, 2> concretes = {"C20/25", "C40/50"};
-  const auto governing = [](const CJoint& j) { return j.GetResistance(kResistanceGoverning, &j.Element, false); };
+  const auto governing = [](const CJoint& j) { return j.GetResistance(kResistanceSecond, &j.Element, false); };
   std::array<std::array<double, kSystemCount>, 2> alone{};
   for (std::size_t k = 0; k < 2; ++k) {
     CMONTAKDoc doc(&host);
@@ -620,8 +628,8 @@ TEST_F(MONTAKDocTest, TwoDocumentsTwoDesigns) {
     // Agreement with a document alone with the same concrete.
     EXPECT_DOUBLE_EQ(vLow, alone[0][static_cast<std::size_t>(i)]);
     EXPECT_DOUBLE_EQ(vHigh, alone[1][static_cast<std::size_t>(i)]);
-    // Systems c to f: v_min governs in both (d and k do not depend on the concrete), so vRd
-    // grows with √fck: √(40 / 20).
+    // Systems c to f: vRd,c,min = v_min·2c·d (d and k do not depend on the concrete) grows
+    // with √fck: √(40 / 20).
     if (system == kWSC || system == kSSD || system == kWSE || system == kSSF) {
       EXPECT_NEAR(vHigh / vLow, std::sqrt(2.0), 1e-9);
     }
@@ -648,7 +656,7 @@ TEST_F(MONTAKDocTest, EachDocumentsShearLineDesignsItsOwnBars) {
     double vRd;  // kN/m; 0: what the bars laid resist
   };
   const std::vector<Row> rows = {
-      {"40 kN/m below vRd,c", 40, 1.0, 0.0, 0, kWallSlabCvRdC20},
+      {"40 kN/m below vRd,c", 40, 1.0, 0.0, 0, kWallSlabCLapsC20},
       // trunc((0.5 − 0.05 − 0.001) / 0.1) + 2 = 4 + 2
       {"60 kN/m over 0.5 m", 60, 0.5, 0.5, 6, 0},
       // trunc((1.0 − 0.05 − 0.001) / 0.1) + 2 = 9 + 2

@@ -359,9 +359,12 @@ protected:
 //   T26 085: d = 0.0685, ω = 0.15014, my.Rd = −7.365; my.Ed / my.Rd = 8 / 7.365 = 1.09 > 1
 //   T26 110: d = 0.0935, ω = 0.10999, my.Rd = −10.280; my.Ed / my.Rd = 8 / 10.280 = 0.78
 // The bars' tension (EN 1992-1-1, 9.2.1.3 (2)): F_M = ω' fcd d with μ = |my| / (d² fcd),
-// ω' = 1 − √(1 − 2μ), plus vEd / (z/a_l) = vEd / 1.0 in d, against F = 116.557 kN/m:
-//   T26 085, my 8: μ = 0.150436, ω' = 0.163861, F_M = 127.21: (127.21 + 10) / 116.557 = 1.18 > 1
-//   T26 110, my 8: μ = 0.080744, ω' = 0.084297, F_M = 89.33: (89.33 + 10) / 116.557 = 0.85
+// ω' = 1 − √(1 − 2μ), plus vEd / (z/a_l) with a_l = d (no shear reinforcement), against
+// F = 116.557 kN/m; B2 0.18, covers 0.035, each box centred, z = min(d − 0.065 + p3, 0.9 d):
+//   T26 085 (p3 0.0475): z = 0.051, z/d = 0.744526; my 8: μ = 0.150436, ω' = 0.163861,
+//     F_M = 127.21: (127.21 + 10/0.744526) / 116.557 = 1.21 > 1
+//   T26 110 (p3 0.035): z = 0.0635, z/d = 0.679144; my 8: μ = 0.080744, ω' = 0.084297,
+//     F_M = 89.33: (89.33 + 10/0.679144) / 116.557 = 0.89
 // The catalog is walked from T26 085 on: 085 fails the moment and the tension, 110 passes every check.
 TEST_F(ElementVerdictCases, AMomentJointKeepsAnElementWhoseBendingPasses) {
   Open(kSSD);
@@ -370,7 +373,7 @@ TEST_F(ElementVerdictCases, AMomentJointKeepsAnElementWhoseBendingPasses) {
   EXPECT_EQ(shown.element, "T26 110-08-15");
   EXPECT_EQ(shown.row, "OK");
   EXPECT_EQ(shown.noElement, "");
-  EXPECT_EQ(shown.lines[4], "my.Ed / my.Rd = 0.78 \xE2\x89\xA4 1.0 \xE2\x9C\x94; Ft.Ed / Ft.Rd = 0.85 \xE2\x89\xA4 1.0 \xE2\x9C\x94");
+  EXPECT_EQ(shown.lines[4], "my.Ed / my.Rd = 0.78 \xE2\x89\xA4 1.0 \xE2\x9C\x94; Ft.Ed / Ft.Rd = 0.89 \xE2\x89\xA4 1.0 \xE2\x9C\x94");
   EXPECT_TRUE(shown.drawn.Passes());
   EXPECT_TRUE(shown.reported.Passes());
 
@@ -388,12 +391,12 @@ TEST_F(ElementVerdictCases, AMomentJointKeepsAnElementWhoseBendingPasses) {
   EXPECT_EQ(Joint().ElementName, "T26 110-08-15");
 
   // A smaller moment: 5 / 7.365 = 0.68 and, with μ = 0.094023, ω' = 0.098915, F_M = 76.79:
-  // (76.79 + 10) / 116.557 = 0.74, so the first element of the walk passes again and the
-  // choice follows the moment back.
+  // (76.79 + 10/0.744526) / 116.557 = 0.77, so the first element of the walk passes again and
+  // the choice follows the moment back.
   const Shown smaller = Type({{kValueMy, 5.0}}, 0, 0, 1);
   EXPECT_EQ(smaller.element, "T26 085-08-15");
   EXPECT_EQ(smaller.row, "OK");
-  EXPECT_EQ(smaller.lines[4], "my.Ed / my.Rd = 0.68 \xE2\x89\xA4 1.0 \xE2\x9C\x94; Ft.Ed / Ft.Rd = 0.74 \xE2\x89\xA4 1.0 \xE2\x9C\x94");
+  EXPECT_EQ(smaller.lines[4], "my.Ed / my.Rd = 0.68 \xE2\x89\xA4 1.0 \xE2\x9C\x94; Ft.Ed / Ft.Rd = 0.77 \xE2\x89\xA4 1.0 \xE2\x9C\x94");
 }
 
 // Wall–wall b, vEd = 150 kN/m, T23 elements Ø8/150, covers 35 mm. Of the E-family boxes
@@ -542,8 +545,12 @@ TEST_F(ElementVerdictCases, ANegativeLineIsJudgedAsItsMirrorImage) {
 // after vEd = 97.5 kN/m was typed on its page (the line's largest value, 120 kN/m, then is its
 // vEd). The joint carries 120 kN/m at the line's start: every
 // section of its report gives 120, and the check fails where the lap of the Ø8/150 bars
-// carries F = as·fyd.red = 3.351 cm²/m · 347.83 N/mm² = 116.56 kN/m (EN 1992-1-1, 8.7.3):
-// 120.000 / 116.558 = 1.03 > 1.
+// carries F = as·fyd.red = 3.351 cm²/m · 347.83 N/mm² = 116.56 kN/m (EN 1992-1-1, 8.7.3) shifted
+// by a_l. No element of the type passes; the page takes T11 185-08-15, centred: d = 0.3 −
+// 0.0575 − 0.0125 − 0.004 = 0.226, z = min(0.226 − 0.065, 0.9 d) = 0.161, k = 1.9407, vRd,c of the
+// design = v_min · d = 0.42318 · 226 = 95.64 kN/m. The bars are laid where the line exceeds it,
+// up to 0.609 m; beyond, a_l = d with the largest vEd there, 95.64: z/a_l = min(2, 0.161/0.226 ·
+// 120/95.64) = 0.8938, vRd.ls = 0.8938 · 116.56 = 104.18: 120.000 / 104.185 = 1.15 > 1.
 TEST_F(ElementVerdictCases, EverySectionOfTheReportTakesTheJointsLoad) {
   Open(kWSC);
   doc_->EditJointValue(kValueB2, 300, ReadPageValue(Joint(), kValueB2));
@@ -561,7 +568,8 @@ TEST_F(ElementVerdictCases, EverySectionOfTheReportTakesTheJointsLoad) {
   EXPECT_EQ(Joined(shown.drawn.failed), "vEd");
   EXPECT_EQ(Joined(shown.reported.failed), "vEd");
   const std::string report = ReadableReport(*doc_);
-  EXPECT_NE(report.find("120.000 / 116.558 = 1.03"), std::string::npos);
+  EXPECT_NE(report.find("120.000 / 104.18"), std::string::npos);
+  EXPECT_NE(report.find(" = 1.15 >"), std::string::npos);
   const std::vector<double> loads = ReportedLoads(report);
   EXPECT_EQ(loads.size(), 7u) << report;
   for (double v : loads) EXPECT_DOUBLE_EQ(v, 120.0);
@@ -696,36 +704,38 @@ TEST_F(ElementVerdictCases, ALengthAMinimumRaisesMultipliesOut) {
 }
 
 // Slab–slab d, C20/25, no shear reinforcement, B2 400 mm, vEd 120 kN/m, T23 110-14-20
-// (Ø14/200) with h 250 mm. By hand (EN 1992-1-1, 8.7.3): as = 0.014² π/4 / 0.2 = 7.6969 cm²/m,
+// (Ø14/200) with h 300 mm. By hand (EN 1992-1-1, 8.7.3): as = 0.014² π/4 / 0.2 = 7.6969 cm²/m,
 // F = 347.826 · 7.6969e-4 · 1000 = 267.72 kN/m; B2 − cv2 > 0.3 m: poor bond, fbd = 0.7 · 2.32094
-// = 1.62466 N/mm²; l0 = 14/4 · 347.826/1.62466 = 749.3 mm (l0,min = max(0.3 · 655.7, 15 · 14, 200)
-// = 210 mm). The lap in member 1 has h = 250 mm: red = 250/749.3 = 0.3336, vRd.h =
-// 267.72 · 0.3336 = 89.32 kN/m, below vRd,c; vEd / vRd = 120/89.32 = 1.34 > 1. The list, the
-// drawing and the report all take that lap and fail the element.
+// = 1.62466 N/mm²; l0 = 14/4 · 347.826/1.62466 = 749.3 mm (l0,min = max(0.3 · 14/4 ·
+// 434.783/1.62466, 15 · 14, 200) = 281.0 mm in that bond). The lap in member 1 has h = 300 mm:
+// red = 300/749.3 = 0.4004; it carries the bar force of the tension shifted by a_l = d (stacked
+// boxes 30 mm from the faces: d = 320.5 mm, z = min(320.5 − 65 + 30, 0.9 d) = 285.5 mm, z/d =
+// 0.8908): vRd.h = 0.8908 · 267.72 · 0.4004 = 95.48 kN/m, below vRd,c; vEd / vRd = 120/95.48 =
+// 1.26 > 1. The list, the drawing and the report all take that lap and fail the element.
 TEST_F(ElementVerdictCases, TheLapInMember1LimitsASlabSlabJoint) {
   Open(kSSD);
   Type({{kValueVEd, 120.0}, {kValueB2, 400.0}}, 0, 3, 2);
   doc_->PickElement(ElementPick::kBars, 0, 3, 2, nullptr);
   Choose(0, 3, 2);
   ASSERT_EQ(Joint().ElementName, "T23 110-14-20");
-  doc_->EditElementLength(ElementLength::kAnchorage, 0.25, nullptr);
+  doc_->EditElementLength(ElementLength::kAnchorage, 0.3, nullptr);
   const Shown shown = Look(Choose(0, 3, 2));
   ASSERT_EQ(shown.element, "T23 110-14-20");  // no element of the type passes: the joint keeps its own
-  ASSERT_DOUBLE_EQ(Joint().Element.hist, 0.25);
-  EXPECT_NEAR(Joint().GetGoverningResistance(&Joint().Element, 1, 0), 89.32, 0.005);
+  ASSERT_DOUBLE_EQ(Joint().Element.hist, 0.3);
+  EXPECT_NEAR(Joint().GetGoverningResistance(&Joint().Element, 1, 0), 95.48, 0.005);
   EXPECT_EQ(shown.row, "vEd");
   EXPECT_EQ(Joined(shown.drawn.failed), "vEd");
   EXPECT_EQ(Joined(shown.reported.failed), "vEd");
-  EXPECT_NE(shown.lines[1].find("1.34 >"), std::string::npos) << shown.lines[1];
+  EXPECT_NE(shown.lines[1].find("1.26 >"), std::string::npos) << shown.lines[1];
   const ElementChoiceResult run = Choose(0, 3, 2);
   const std::vector<std::string>& cells = run.rows.at(run.selectedRow).cells;
-  EXPECT_EQ(cells.at(2), " 89.32");  // the list's vRd
-  EXPECT_EQ(cells.at(6), " 89.32");  // and its vRd.h
+  EXPECT_EQ(cells.at(2), " 95.48");  // the list's vRd
+  EXPECT_EQ(cells.at(6), " 95.48");  // and its vRd.h
   std::string report = ReadableReport(*doc_);
   std::erase(report, ' ');
   // member 1 runs over h; in poor bond 0.7 · fbd with the fbd of good bond (2.32)
-  for (const char* line : {"l0=1.00•14.00/4•(347.83/(0.7•2.32))=749.3mm", "h=250.0mm", "vRd.h=267.72•0.334=89.32kN/m",
-                           "120.000/89.320=1.34>1.0"})
+  for (const char* line : {"l0=1.00•14.00/4•(347.83/(0.7•2.32))=749.3mm", "h=300.0mm", "vRd.h=238.48•0.400=95.48kN/m",
+                           "120.000/95.479=1.26>1.0"})
     EXPECT_NE(report.find(line), std::string::npos) << line;
 }
 

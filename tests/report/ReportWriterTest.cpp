@@ -837,8 +837,8 @@ TEST_F(ReportWriterTest, SlabSlabLapRowsPrintTheLapsTheResistanceTakes) {
                                                    : "(347.83/2.32) = 524.5 mm; "));
       EXPECT_FALSE(Has(page, "*d<sub>s</sub>") || Has(page, "10<sup>3</sup>*"));
       // l0,min in the lap's own bond beside each lap
-      EXPECT_TRUE(Has(page, c.system == kSSD ? "(434.78/(0.7\u20222.32)); 210; 200) = 281.0 mm; "
-                                                   : "(434.78/2.32); 210; 200) = 210.0 mm; "));
+      EXPECT_TRUE(Has(page, c.system == kSSD ? "(434.78/(0.7\u20222.32)); 210.00; 200) = 281.0 mm; "
+                                                   : "(434.78/2.32); 210.00; 200) = 210.0 mm; "));
       const std::string product = "<b>v<sub>Rd.h</sub> = </b>" + Fmt(shift * 267.718, 2) + "\u2022" +
                                   (c.red1 > 0.0 ? Fmt(c.red1, 3) : "0.000") + "=<b>" + vRdhText + " kN/m </b>";
       EXPECT_TRUE(Has(page, product)) << product;
