@@ -633,5 +633,28 @@ TEST_F(JointShearLines, ConstantLinesOfTheirOwnVEdComeBackFromTheFile) {
   EXPECT_EQ(ReadText(Path("again.mtk")), text);
 }
 
+// A joint that does not design along its line keeps its vEd, and its linear line or line
+// through points is scaled to it, told under its own reason: wall–slab c with the line
+// 120 → 30 kN/m over 1.2 m, then no shear reinforcement, vEd 60 in the file: the line becomes
+// 60 → 15 (× 0.5), the shape kept.
+TEST_F(JointShearLines, ALineOfAJointThatDoesNotDesignAlongItIsScaledToItsVEd) {
+  Select(kWSC, kShearReinfBars);
+  GiveLine(Linear(120.0, 30.0, 1.2));
+  Select(kWSC, kShearReinfNone);
+  const std::string path = Path("scaled.mtk");
+  ASSERT_TRUE(doc_->OnSaveDocument(path));
+  WriteFile("scaled.mtk", WithShearForce(ReadText(path), "120.000000", "60.000000"));
+  WarningCapture warnings;
+  CMONTAKDoc back(&host);
+  ASSERT_TRUE(back.OnOpenDocument(path));
+  const CJoint& c = *back.GetJoint(kWSC);
+  EXPECT_DOUBLE_EQ(c.vz, 60.0);
+  EXPECT_EQ(c.ShearLine, Linear(60.0, 15.0, 1.2));
+  ASSERT_EQ(warnings.warnings.size(), 1u) << ::testing::PrintToString(warnings.warnings);
+  EXPECT_EQ(warnings.warnings.front(), path + "\n" + theDesignContext().GetText(20, kLanguageEnglish) + ":\n" +
+                                           theApp().GetText(FindJointSystem(kWSC)->nameText) +
+                                           ": max |vEd(x)| = 120.00 kN/m \u2192 60.00 kN/m\n");
+}
+
 }  // namespace
 
