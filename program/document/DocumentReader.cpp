@@ -62,6 +62,10 @@ constexpr double kShearFunctionFrom = 2020.0061;   // [SHEARFUNCTION]
 constexpr double kQsrsFrom = 2020.0091;            // [QSRS]
 constexpr double kJointShearForceFrom = 2020.0131;  // vz of the joint record
 
+// Language texts: the headings of the read's message.
+constexpr unsigned kShearForceFollowedLineText = 17;  // a joint's vEd became its line's largest value
+constexpr unsigned kLineScaledToShearForceText = 20;  // a joint's line was scaled to its vEd
+
 // The section a line names when it holds nothing but a section name.
 std::optional<Section> SectionOfLine(std::string_view line) {
   for (int s = 0; s < docfile::kSectionCount; ++s)
@@ -762,29 +766,35 @@ std::string HoldMaterial(std::string& name, Material* (DesignContext::*find)(con
   return line;
 }
 
-// A linear line or one through points and the joint's vEd that disagree (a file of an earlier
-// version, where the design raised the line to vEd): a joint that designs along its line
-// takes the line's largest value as its vEd, another joint's line is scaled to its vEd, as
-// the pages then show them. One line for the message, else empty.
-std::string AgreeLineAndShearForce(CJoint& joint, const std::string& jointName) {
+// A joint's line and its vEd that disagree: a file of an earlier version, where the design
+// raised the line to vEd, or one whose single line was typed on another joint. A joint that
+// designs along its line is designed for the line: it takes the line's largest value as its
+// vEd (a single value or a constant line only where it lies above vEd; below, it carries
+// the joint's vEd, as such a line does). Another joint's linear line or line through points
+// is scaled to its vEd. Either way the pages then show what is designed. One line for the
+// message, in the group of its change.
+void AgreeLineAndShearForce(CJoint& joint, const std::string& jointName, CMONTAKDoc::ReadChanges& changes) {
   const Function& line = joint.ShearLine;
-  if (line.Type != Function::kLinear && line.Type != Function::kPoints) return {};
+  const bool valueLine = line.Type == Function::kValue || line.Type == Function::kConstant;
   const double largest = line.GetMaxMagnitude();
-  if (std::fabs(largest - joint.vz) < 0.005) return {};
-  const std::string vEd = "vEd = " + ShownNumber(joint.vz, false) + " kN/m";
-  const std::string lineValue = ShownNumber(largest, false) + " kN/m";
-  if (joint.UsesShearFunction()) {
-    joint.FollowShearLine();
-    return jointName + ": " + vEd + " became " + lineValue + ", the largest value of its shear-force line\n";
+  const double read = joint.vz;
+  if (joint.UsesShearFunction() && (valueLine ? ValueLineAboveShearForce(line, joint)
+                                              : std::fabs(largest - read) >= kSameShearForce)) {
+    joint.SetShearForce(largest);
+    changes.followed += jointName + ": vEd = " + ShownNumber(read, false) + " kN/m \u2192 " +
+                        ShownNumber(joint.vz, false) + " kN/m\n";
+  } else if (!joint.UsesShearFunction() && !valueLine && std::fabs(largest - read) >= kSameShearForce) {
+    joint.SetShearForce(read);
+    changes.scaled += jointName + ": max |vEd(x)| = " + ShownNumber(largest, false) + " kN/m \u2192 " +
+                      ShownNumber(read, false) + " kN/m\n";
   }
-  joint.SetShearForce(joint.vz);
-  return jointName + ": the largest value of its shear-force line, " + lineValue + ", became its " + vEd + "\n";
 }
 
 }  // namespace
 
-std::string CMONTAKDoc::HoldReadValues(std::string* replaced) {
-  std::string lines;
+CMONTAKDoc::ReadChanges CMONTAKDoc::HoldReadValues(std::string* replaced) {
+  ReadChanges changes;
+  std::string& lines = changes.held;
   lines += HoldMaterial(Project.ConcreteName, &DesignContext::FindConcrete, DefaultProjectDesign().ConcreteName,
                         "Concrete");
   lines += HoldMaterial(Project.SteelName, &DesignContext::FindReinforcement, DefaultProjectDesign().SteelName,
@@ -798,7 +808,7 @@ std::string CMONTAKDoc::HoldReadValues(std::string* replaced) {
   };
   std::vector<std::vector<HeldValue>> held;
   for (CJoint* joint : Joints) {
-    lines += AgreeLineAndShearForce(*joint, jointName(*joint));
+    AgreeLineAndShearForce(*joint, jointName(*joint), changes);
     held.push_back(HoldToPageLimits(*joint, joint->ShearLine));
   }
   // Results are made anew after every read: every joint is designed with what was read.
@@ -821,7 +831,7 @@ std::string CMONTAKDoc::HoldReadValues(std::string* replaced) {
                row.unitText + "\n";
     }
   }
-  return lines;
+  return changes;
 }
 
 bool CMONTAKDoc::ReadDocFile(const std::string& path, ReadPurpose purpose) {
@@ -853,20 +863,27 @@ bool CMONTAKDoc::ReadDocText(std::string text, const std::string& name, ReadPurp
   }
   reader.Collect();
   reader.Apply();
-  // What the input pages would not take is brought within them before anything is designed;
-  // every joint is designed then, and a file opened gets the element its page chooses.
+  // A joint's line and its vEd are made to agree, and what the input pages would not take is
+  // brought within them, before anything is designed; every joint is designed then, and a
+  // file opened gets the element its page chooses.
   std::string replaced;
-  const std::string held = HoldReadValues(open ? &replaced : nullptr);
-  readHeld_ = !held.empty();
+  const ReadChanges changes = HoldReadValues(open ? &replaced : nullptr);
+  readHeld_ = !changes.Empty();
   readReplaced_ = !replaced.empty();
   const std::string damaged = reader.DamagedSections();
-  // A print run prints no value the file does not hold (the damaged file's message says so
-  // too).
-  if (!held.empty() && open)
-    ShowWarning(name + "\nValues that the input pages do not take were brought within them:\n" + held +
+  // One message, each change under the reason for it. A print run prints no value the file
+  // does not hold (the damaged file's message says so too).
+  if (readHeld_ && open) {
+    const auto group = [](const std::string& heading, const std::string& lines) {
+      return lines.empty() ? std::string() : heading + ":\n" + lines;
+    };
+    ShowWarning(name + "\n" + group(theApp().GetText(kShearForceFollowedLineText), changes.followed) +
+                group(theApp().GetText(kLineScaledToShearForceText), changes.scaled) +
+                group("Values that the input pages do not take were brought within them", changes.held) +
                 (theApp().PrintRun && damaged.empty()
                      ? "Nothing was printed: the drawing of what was read is not the project's."
                      : ""));
+  }
   if (readReplaced_) ShowInfo(replaced);
   // Text after the last section (a file another program added to, or joined with another) is
   // not read: the document opens with what was read, and the engineer knows.

@@ -177,7 +177,7 @@ void CMONTAKDoc::WriteDocText(TextWriter& out, const ImportView* viewRecord) {
     out << static_cast<int>(ownLines.size()) << "\r\n";
     for (const CJoint* joint : ownLines) {
       out << SystemFileKey().FileNumberOf(joint->GetType()) << "\r\n";
-      joint->ShearLine.WriteText(out, 0);
+      JointLineToWrite(*joint).WriteText(out, 0);
     }
   }
 

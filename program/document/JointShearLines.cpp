@@ -32,9 +32,22 @@ bool SameJointLine(const Function& a, const Function& b) {
   return a == b;
 }
 
+bool ValueLineAboveShearForce(const Function& line, const CJoint& joint) {
+  return joint.UsesShearFunction() && IsValueLine(line) && line.GetMaxMagnitude() - joint.vz >= kSameShearForce;
+}
+
+Function JointLineToWrite(const CJoint& joint) {
+  Function line = joint.ShearLine;
+  if (joint.UsesShearFunction() && IsValueLine(line)) line.ScaleTo(joint.vz);
+  return line;
+}
+
 std::vector<const CJoint*> JointsWithOwnLines(const Function& fileLine, const std::vector<const CJoint*>& joints) {
   std::vector<const CJoint*> own;
-  for (const CJoint* joint : joints)
-    if (joint && !SameJointLine(JointLineOfFileLine(fileLine, *joint), joint->ShearLine)) own.push_back(joint);
+  for (const CJoint* joint : joints) {
+    if (!joint) continue;
+    const Function given = JointLineOfFileLine(fileLine, *joint);
+    if (!SameJointLine(given, joint->ShearLine) || ValueLineAboveShearForce(given, *joint)) own.push_back(joint);
+  }
   return own;
 }

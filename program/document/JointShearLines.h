@@ -24,5 +24,20 @@ const Function* FileLineOf(const CJoint* selected, const std::vector<const CJoin
 // lines of one length (such a line carries the joint's vEd, not its stored value).
 bool SameJointLine(const Function& a, const Function& b);
 
-// The joints whose line [SHEARFUNCTION] with fileLine does not give back.
+// Values of vEd closer than this (kN/m) show the same with two decimals: a line and a vEd
+// that close agree.
+inline constexpr double kSameShearForce = 0.005;
+
+// A single value or a constant line above the vEd of a joint that designs along its line: a
+// file whose joint was designed for that line (its one line typed on another joint, or an
+// earlier design that raised the line to vEd). Read, the joint takes the line's value as its
+// vEd. Below it, the line carries the joint's vEd, as such a line does.
+bool ValueLineAboveShearForce(const Function& line, const CJoint& joint);
+
+// The joint's own line as the file holds it: a single value or a constant line of a joint
+// that designs along its line carries its vEd.
+Function JointLineToWrite(const CJoint& joint);
+
+// The joints whose line [SHEARFUNCTION] with fileLine does not give back: another line, or
+// a single value or constant line that would raise their vEd when read.
 std::vector<const CJoint*> JointsWithOwnLines(const Function& fileLine, const std::vector<const CJoint*>& joints);

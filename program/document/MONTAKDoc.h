@@ -168,8 +168,9 @@ public:
   // save over that file asks first, until one has been made.
   void SetFileChangedSinceKept(const std::string& path) { changedSinceKept_ = path; }
   // The last read brought values of the file within what the program takes (a material the
-  // material file lacks, a value beyond an input page's limits): the document's values are
-  // not all the file's. A print run prints nothing of such a file.
+  // material file lacks, a value beyond an input page's limits, a vEd that became the largest
+  // value of its joint's shear-force line): the document's values are not all the file's. A
+  // print run prints nothing of such a file.
   bool ValuesHeldOnRead() const { return readHeld_; }
   // Writes the file with the active drawing view's record; the document is not modified
   // afterwards. False (with a message, the document still modified) when it failed.
@@ -210,13 +211,21 @@ public:
   bool ReadDocFile(const std::string& path, ReadPurpose purpose = ReadPurpose::kOpen);
   // The same for a file's text (UTF-8); name is what the messages call it.
   bool ReadDocText(std::string text, const std::string& name, ReadPurpose purpose = ReadPurpose::kOpen);
-  // After a read: material classes the material file does not know become the default
-  // classes, and every joint value the input pages would not take is brought within them
-  // (HoldToPageLimits). One line per change ("wall–slab c: B2 = -5250 mm became 100 mm").
-  // Opened by the engineer (replaced given), a selected joint with a value held then gets
-  // the element its input page chooses (ChooseElementAsRead), and replaced says what
-  // replaced what.
-  std::string HoldReadValues(std::string* replaced = nullptr);
+  // What a read changed, one line per change, in groups by the reason for it.
+  struct ReadChanges {
+    std::string followed;  // a joint's vEd became the largest value of its shear-force line
+    std::string scaled;    // a joint's shear-force line was scaled to its vEd
+    std::string held;      // materials and values brought within the input pages
+    bool Empty() const { return followed.empty() && scaled.empty() && held.empty(); }
+  };
+  // After a read: a joint's shear-force line and its vEd that disagree are made to agree
+  // (the line of a joint that designs along it is its load), material classes the material
+  // file does not know become the default classes, and every joint value the input pages
+  // would not take is brought within them (HoldToPageLimits). One line per change
+  // ("wall–slab c: B2 = -5250 mm became 100 mm"). Opened by the engineer (replaced given), a
+  // selected joint with a value held then gets the element its input page chooses
+  // (ChooseElementAsRead), and replaced says what replaced what.
+  ReadChanges HoldReadValues(std::string* replaced = nullptr);
 
   // --- DXF export (DocumentDxf.cpp) ---
   // The drawing as an R12 DXF file: header (code page Windows-1252), the tables of line

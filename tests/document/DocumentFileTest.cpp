@@ -448,7 +448,7 @@ TEST_F(DocumentFileTest, SavingPutsTheUsersDisplaySwitchesBack) {
 // version whose shear-force line and vEd disagree: it is told once, naming both values.
 TEST_F(DocumentFileTest, EveryFixtureDocumentLoadsWithoutAWarning) {
   const std::map<std::string, std::string> told = {
-      {"wall-slab-c-line-120-30.mtk", ": vEd = 0.00 kN/m became 120.00 kN/m, the largest value of its shear-force line"},
+      {"wall-slab-c-line-120-30.mtk", ": vEd = 0.00 kN/m \u2192 120.00 kN/m"},
   };
   int files = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(MONTAK_SOURCE_DIR)) {

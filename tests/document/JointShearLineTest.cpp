@@ -378,9 +378,9 @@ TEST_F(JointShearLines, AFileWhoseLineAndVEdDisagreeSaysSoOnce) {
   const std::string c = theApp().GetText(FindJointSystem(kWSC)->nameText);
   const std::vector<Case> cases = {
       {"linear 120 to 30, vEd 0", Linear(120.0, 30.0, 1.2), "0.000000",
-       ": vEd = 0.00 kN/m became 120.00 kN/m, the largest value of its shear-force line", 120.0},
+       ": vEd = 0.00 kN/m \u2192 120.00 kN/m", 120.0},
       {"points 150 / 100 / 40, vEd 120", Points({{0.0, 150.0}, {0.5, 100.0}, {1.0, 40.0}}), "120.000000",
-       ": vEd = 120.00 kN/m became 150.00 kN/m, the largest value of its shear-force line", 150.0},
+       ": vEd = 120.00 kN/m \u2192 150.00 kN/m", 150.0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -402,7 +402,7 @@ TEST_F(JointShearLines, AFileWhoseLineAndVEdDisagreeSaysSoOnce) {
     ASSERT_EQ(warnings.warnings.size(), 1u) << ::testing::PrintToString(warnings.warnings);
     const std::string& message = warnings.warnings.front();
     EXPECT_NE(message.find(c + k.message), std::string::npos) << message;
-    EXPECT_EQ(message.find("became", message.find("became") + 1), std::string::npos) << message;
+    EXPECT_EQ(message.find("\u2192", message.find("\u2192") + 1), std::string::npos) << message;
     ExpectSamePoints(Joint(kWSC).ShearLine, k.line);
     doc_->SetSelJoint(kWSC);
     ExpectEveryOutputShows(k.load, k.line);
@@ -436,4 +436,225 @@ TEST_F(JointShearLines, ALineWithoutLengthStandsOverTheJoint) {
   EXPECT_NEAR(joint.GetDesignShearForce(), 90.0, 1e-12);
 }
 
+// The heading the read's message gives the joints whose vEd became their line's largest
+// value, in the language of the run.
+std::string FollowedHeading(int language) { return theDesignContext().GetText(17, language) + ":\n"; }
+constexpr const char* kHeldHeading = "Values that the input pages do not take were brought within them:\n";
+
+// Wall–slab c with bars, B2 = 180 mm, C20/25, element T11 085-08-15, vEd 50
+// and the file's one line a constant 60 kN/m over 0.5 m. It opened at 50 without a word: the
+// concrete alone was taken to carry it (50 / 51.36 = 0.97 ✔), though the line c is designed
+// along declares 60 (60 / 51.36 = 1.17 ✘). Now c's vEd becomes 60, told once, and the bars
+// are laid for 60. By hand (T11 085-08-15: b = 60 mm, ds = 8 mm):
+//   d = B2 − (B2 − b)/2 − ds/2 = 0.18 − 0.06 − 0.004 = 0.116 m
+//   vRd,c = v_min · 2c · d = 0.442719 · 1.0 · 0.116 · 1000 = 51.36 kN/m < 60 (v_min =
+//     0.0525/1.5 · 2^1.5 · √20, k = 2; the joint surface's 2c = 1): bars along all 0.5 m
+//   z = min(d − cv2 − 0.03, 0.9 d) = min(0.051, 0.1044) = 0.051 m
+//   0.3 vRd,max = 0.75 · 0.3 · 11.3333 · 0.051 · 0.5 · 1000 = 65.025 kN/m ≥ 60
+//   s ≤ min(0.7 · 0.18, 0.3) = 0.126: s = 0.10 (0.14 with B2 < 220 mm is above it); Ø8 first;
+//   sQ ≤ min(B2, 0.8) = 0.18, from 0.55 down in 50 mm: 0.15 first:
+//   asw = π/4 · 0.008² / (0.10 · 0.15) = 3.35103e-3 m²/m → 3.35103e-3 · 0.051 · 434.783 · 1000
+//       = 74.31 kN/m ≥ 60: Ø8 / 100, sQ = 150 mm
+//   bars along 0.5 m: trunc((0.5 − 0.05 − 0.001)/0.1) + 2 = 6
+//   vRd = min(74.31, 65.025) = 65.025: 60 / 65.025 = 0.923 ✔
+TEST_F(JointShearLines, AConstantLineAboveVEdIsTheLoadTheBarsAreLaidFor) {
+  Select(kWSC, kShearReinfBars);
+  TypeVEd(60.0);
+  ChooseAsShown(kWSC);
+  ASSERT_EQ(Joint(kWSC).ElementName, "T11 085-08-15");
+  ASSERT_DOUBLE_EQ(Joint(kWSC).B2, 0.18);
+  const std::string path = Path("c-vEd-50-line-60.mtk");
+  ASSERT_TRUE(doc_->OnSaveDocument(path));
+  const std::string saved = ReadText(path);
+  const std::string file = WithShearForce(saved, "60.000000", "50.000000");
+  ASSERT_NE(file, saved);
+  // The file: c's vEd 50, the one line constant 60 over 0.5 m, no line of c's own.
+  ASSERT_NE(file.find("[SHEARFUNCTION]\r\nType Value LValue RValue Length ConstInterpol NumPts NumPtsXx NumVal "
+                       "NumValXVal\r\n1  10.000000 60.000000 10.000000 0.500000 1\r\n"),
+            std::string::npos);
+  ASSERT_EQ(file.find("[JOINTSHEARFUNCTIONS]"), std::string::npos);
+  WriteFile("c-vEd-50-line-60.mtk", file);
+
+  WarningCapture warnings;
+  doc_ = std::make_unique<CMONTAKDoc>(&host);
+  ASSERT_TRUE(doc_->OnOpenDocument(path));
+  ASSERT_EQ(warnings.warnings.size(), 1u) << ::testing::PrintToString(warnings.warnings);
+  const std::string& message = warnings.warnings.front();
+  const std::string c = theApp().GetText(FindJointSystem(kWSC)->nameText);
+  EXPECT_EQ(message, path + "\n" + FollowedHeading(kLanguageEnglish) + c + ": vEd = 50.00 kN/m \u2192 60.00 kN/m\n");
+  // Read values changed: a print run prints nothing of it. Like every value a read brings
+  // within the pages, the change does not mark the document as modified.
+  EXPECT_TRUE(doc_->ValuesHeldOnRead());
+  EXPECT_FALSE(doc_->IsModified());
+
+  CJoint& joint = Joint(kWSC);
+  const Montak& element = joint.Element;
+  EXPECT_EQ(joint.ElementName, "T11 085-08-15");
+  EXPECT_DOUBLE_EQ(joint.vz, 60.0);
+  EXPECT_DOUBLE_EQ(joint.GetDesignShearForce(), 60.0);
+  EXPECT_NEAR(joint.GetVRdc(&element), 51.355, 0.001);
+  EXPECT_NEAR(joint.GetLeverArm(&element), 0.051, 1e-12);
+  ASSERT_TRUE(joint.BarValid);
+  EXPECT_DOUBLE_EQ(joint.ShearReinfLength, 0.5);
+  EXPECT_DOUBLE_EQ(joint.BarDs, 0.008);
+  EXPECT_DOUBLE_EQ(joint.BarS, 0.1);
+  EXPECT_DOUBLE_EQ(joint.BarSQ, 0.15);
+  EXPECT_EQ(joint.BarCount, 6);
+  EXPECT_NEAR(joint.GetGoverningResistance(&element, 1, 0), 65.025, 0.001);
+  EXPECT_NEAR(joint.GetUtilisation(&element, 1, 0), 60.0 / 65.025, 1e-4);
+  // The page, the drawing, the result list and the report show the 60 the bars are laid for.
+  doc_->SetSelJoint(kWSC);
+  ExpectEveryOutputShows(60.0, Constant(60.0, 0.5));
+}
+
+// A joint that designs along its line takes the line's largest value as its vEd where the two
+// disagree, whatever the line's kind, and is told once; a line that agrees says nothing. A
+// single value or a constant line below vEd carries the joint's vEd, as such a line does (an
+// earlier design raised the line to vEd; the program's own files hold the one line of
+// another joint there): the joint keeps its vEd, without a word. Wall–slab c with bars,
+// selected, its line the file's one line.
+TEST_F(JointShearLines, AJointTakesItsLinesLargestValueForEveryKindOfLine) {
+  struct Case {
+    const char* name;
+    Function line;
+    double fileVEd;  // c's vEd in the file
+    double load;     // c's vEd after the read
+    bool told;
+  };
+  const Function linear = Linear(120.0, 30.0, 1.2);
+  const Function points = Points({{0.0, 150.0}, {0.5, 100.0}, {1.0, 40.0}});
+  const std::vector<Case> cases = {
+      {"constant 60, vEd 50", Constant(60.0, 0.8), 50.0, 60.0, true},
+      {"constant 60, vEd 60", Constant(60.0, 0.8), 60.0, 60.0, false},
+      {"constant 40, vEd 60", Constant(40.0, 0.8), 60.0, 60.0, false},
+      {"linear 120 to 30, vEd 0", linear, 0.0, 120.0, true},
+      {"linear 120 to 30, vEd 150", linear, 150.0, 120.0, true},
+      {"linear 120 to 30, vEd 120", linear, 120.0, 120.0, false},
+      {"points 150 / 100 / 40, vEd 120", points, 120.0, 150.0, true},
+      {"points 150 / 100 / 40, vEd 150", points, 150.0, 150.0, false},
+  };
+  const std::string c = theApp().GetText(FindJointSystem(kWSC)->nameText);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    doc_ = std::make_unique<CMONTAKDoc>(&host);
+    ASSERT_TRUE(doc_->OnNewDocument());
+    Select(kWSC, kShearReinfBars);
+    GiveLine(k.line);
+    const std::string path = Path("kinds.mtk");
+    ASSERT_TRUE(doc_->OnSaveDocument(path));
+    const std::string saved = ReadText(path);
+    const std::string written = FormatNumber(k.line.GetMaxMagnitude(), 6, false, '.');
+    const std::string file = WithShearForce(saved, written, FormatNumber(k.fileVEd, 6, false, '.'));
+    ASSERT_EQ(file == saved, k.fileVEd == k.line.GetMaxMagnitude());
+    WriteFile("kinds.mtk", file);
+
+    WarningCapture warnings;
+    doc_ = std::make_unique<CMONTAKDoc>(&host);
+    ASSERT_TRUE(doc_->OnOpenDocument(path));
+    EXPECT_DOUBLE_EQ(Joint(kWSC).vz, k.load);
+    EXPECT_DOUBLE_EQ(Joint(kWSC).GetDesignShearForce(), k.load);
+    EXPECT_EQ(doc_->ValuesHeldOnRead(), k.told);
+    if (k.told) {
+      ASSERT_EQ(warnings.warnings.size(), 1u) << ::testing::PrintToString(warnings.warnings);
+      EXPECT_EQ(warnings.warnings.front(), path + "\n" + FollowedHeading(kLanguageEnglish) + c + ": vEd = " +
+                                               FormatNumber(k.fileVEd, 2, false, '.') + " kN/m \u2192 " +
+                                               FormatNumber(k.load, 2, false, '.') + " kN/m\n");
+    } else {
+      EXPECT_TRUE(warnings.warnings.empty()) << warnings.warnings.front();
+    }
+    if (k.line.Type != Function::kConstant) ExpectSamePoints(Joint(kWSC).ShearLine, k.line);
+    ExpectEveryOutputShows(k.load, k.line.Type == Function::kConstant ? Constant(k.load, k.line.Length) : k.line);
+  }
+}
+
+// A vEd that became its line's value and a value brought within the page are both told, in
+// one message, each under the reason for it, in the language of the run: wall–slab c with
+// vEd 50 and the constant line 60, as above, and B2 at 2000 mm (the page takes 100 … 500 mm).
+TEST_F(JointShearLines, EachChangeOfAReadStandsUnderItsOwnReason) {
+  Select(kWSC, kShearReinfBars);
+  TypeVEd(60.0);
+  Joint(kWSC).B2 = 2.0;
+  const std::string path = Path("both.mtk");
+  ASSERT_TRUE(doc_->OnSaveDocument(path));
+  WriteFile("both.mtk", WithShearForce(ReadText(path), "60.000000", "50.000000"));
+  const std::string c = theApp().GetText(FindJointSystem(kWSC)->nameText);
+  const std::string followed = c + ": vEd = 50.00 kN/m \u2192 60.00 kN/m\n";
+  const std::string held = c + ": B2 = 2000 mm became 500 mm\n";
+  for (int language : {kLanguageEnglish, kLanguageGerman, kLanguageCroatian}) {
+    SCOPED_TRACE(language);
+    theApp().GuiLanguage = language;
+    WarningCapture warnings;
+    CMONTAKDoc back(&host);
+    ASSERT_TRUE(back.OnOpenDocument(path));
+    theApp().GuiLanguage = kLanguageEnglish;
+    EXPECT_DOUBLE_EQ(back.GetJoint(kWSC)->vz, 60.0);
+    ASSERT_EQ(warnings.warnings.size(), 1u) << ::testing::PrintToString(warnings.warnings);
+    const std::string name = theDesignContext().GetText(FindJointSystem(kWSC)->nameText, language);
+    std::string expected = path + "\n" + FollowedHeading(language) + followed + kHeldHeading + held;
+    for (std::size_t at = expected.find(c); at != std::string::npos; at = expected.find(c, at + name.size()))
+      expected.replace(at, c.size(), name);
+    EXPECT_EQ(warnings.warnings.front(), expected);
+  }
+  EXPECT_NE(FollowedHeading(kLanguageGerman), FollowedHeading(kLanguageEnglish));
+  EXPECT_NE(FollowedHeading(kLanguageCroatian), FollowedHeading(kLanguageEnglish));
+}
+
+// Joints that design along constant lines of their own vEd, beside the one line of the file
+// (slab–slab d's 60, selected): each comes back with its own vEd, without a word, and the file
+// is written again byte for byte. A line that would raise a joint's vEd when read is written
+// for that joint, carrying its vEd: c at 50 below the file's 60, and e, whose page gave it QSR
+// elements but no vEd, at 0 (its line still the new joint's 10 kN/m).
+TEST_F(JointShearLines, ConstantLinesOfTheirOwnVEdComeBackFromTheFile) {
+  Select(kWSC, kShearReinfBars);
+  TypeVEd(50.0);
+  Select(kWSE, kShearReinfQsr);
+  ASSERT_DOUBLE_EQ(Joint(kWSE).vz, 0.0);
+  ASSERT_DOUBLE_EQ(Joint(kWSE).ShearLine.LValue, 10.0);
+  doc_->SetSelJoint(kSSD);
+  TypeVEd(60.0);
+  const std::string path = Path("constant.mtk");
+  ASSERT_TRUE(doc_->OnSaveDocument(path));
+  const std::string text = ReadText(path);
+  EXPECT_NE(text.find("NumValXVal\r\n1  10.000000 60.000000 10.000000 0.500000 1\r\n"), std::string::npos) << text;
+  const std::size_t own = text.find("[JOINTSHEARFUNCTIONS]");
+  ASSERT_NE(own, std::string::npos) << text;
+  EXPECT_NE(text.find("\r\n2\r\n3\r\n1  10.000000 50.000000 10.000000 0.500000 1\r\n", own), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\n5\r\n1  10.000000 0.000000 10.000000 0.500000 1\r\n", own), std::string::npos) << text;
+
+  WarningCapture warnings;
+  CMONTAKDoc back(&host);
+  ASSERT_TRUE(back.OnOpenDocument(path));
+  EXPECT_TRUE(warnings.warnings.empty()) << warnings.warnings.front();
+  EXPECT_FALSE(back.ValuesHeldOnRead());
+  EXPECT_DOUBLE_EQ(back.GetJoint(kWSC)->GetDesignShearForce(), 50.0);
+  EXPECT_DOUBLE_EQ(back.GetJoint(kWSE)->GetDesignShearForce(), 0.0);
+  EXPECT_DOUBLE_EQ(back.GetJoint(kSSD)->GetDesignShearForce(), 60.0);
+  ASSERT_TRUE(back.WriteDocFile(Path("again.mtk"), nullptr));
+  EXPECT_EQ(ReadText(Path("again.mtk")), text);
+}
+
+// A joint that does not design along its line keeps its vEd, and its linear line or line
+// through points is scaled to it, told under its own reason: wall–slab c with the line
+// 120 → 30 kN/m over 1.2 m, then no shear reinforcement, vEd 60 in the file: the line becomes
+// 60 → 15 (× 0.5), the shape kept.
+TEST_F(JointShearLines, ALineOfAJointThatDoesNotDesignAlongItIsScaledToItsVEd) {
+  Select(kWSC, kShearReinfBars);
+  GiveLine(Linear(120.0, 30.0, 1.2));
+  Select(kWSC, kShearReinfNone);
+  const std::string path = Path("scaled.mtk");
+  ASSERT_TRUE(doc_->OnSaveDocument(path));
+  WriteFile("scaled.mtk", WithShearForce(ReadText(path), "120.000000", "60.000000"));
+  WarningCapture warnings;
+  CMONTAKDoc back(&host);
+  ASSERT_TRUE(back.OnOpenDocument(path));
+  const CJoint& c = *back.GetJoint(kWSC);
+  EXPECT_DOUBLE_EQ(c.vz, 60.0);
+  EXPECT_EQ(c.ShearLine, Linear(60.0, 15.0, 1.2));
+  ASSERT_EQ(warnings.warnings.size(), 1u) << ::testing::PrintToString(warnings.warnings);
+  EXPECT_EQ(warnings.warnings.front(), path + "\n" + theDesignContext().GetText(20, kLanguageEnglish) + ":\n" +
+                                           theApp().GetText(FindJointSystem(kWSC)->nameText) +
+                                           ": max |vEd(x)| = 120.00 kN/m \u2192 60.00 kN/m\n");
+}
+
 }  // namespace
+

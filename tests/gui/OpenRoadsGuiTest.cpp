@@ -15,6 +15,7 @@
 
 #include "GuiTesting.h"
 #include "app/MONTAK.h"
+#include "base/TextFile.h"
 #include "document/KeptDocument.h"
 #include "document/MONTAKDoc.h"
 #include "inputrules/SystemPageRules.h"
@@ -361,6 +362,52 @@ TEST_F(OpenRoadsGui, TheEngineersSlabSlabDOpensAsSavedByEveryRoad) {
   EXPECT_EQ(opened.Element.GetName(), kEngineersElement);
   EXPECT_NEAR(opened.Element.GetH(), kTypedH, 1e-9);
   EXPECT_NEAR(opened.Element.GetLs(), kTypedLs, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// A file of wall–slab c with bars, vEd 50 and the file's one line a constant 60 kN/m: every
+// road that opens it designs c for the 60 the line declares and says so once, naming c and
+// both values under the reason; the document is marked only where the road is a kept
+// document, as for any file.
+TEST_F(OpenRoadsGui, EveryRoadDesignsAJointForItsConstantLineAboveItsVEd) {
+  const std::string name = "c-vEd-50-line-60.mtk";
+  Written(name, JointSystemCode::kWallSlabC, [](CMONTAKDoc&, CJoint& joint) {
+    joint.ShearReinfType = kShearReinfBars;
+    joint.SetShearForce(60.0);
+  });
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(Path(name), bytes));
+  std::string text = DecodeUtf16LE(bytes);
+  // c's record: its system number 3, then the element's name, a tab, Length B1 cv1 B2 cv2 cv3 vz.
+  std::size_t field = text.find('\t', text.find("\r\n3 ", text.find("[CJOINTSYSTEMS]"))) + 1;
+  for (int i = 0; i < 6; ++i) field = text.find(' ', field) + 1;
+  ASSERT_EQ(text.compare(field, 9, "60.000000"), 0) << text.substr(field, 20);
+  text.replace(field, 9, "50.000000");
+  ASSERT_NE(text.find("\r\n1  10.000000 60.000000 10.000000 0.500000 1\r\n"), std::string::npos);
+  ASSERT_TRUE(WriteFileAtomically(Path(name), EncodeUtf16LE(text)));
+  const std::string told = "\nThe shear force vEd of these joints became the largest value of their shear-force "
+                           "line:\nWall\u2013slab joint c: vEd = 50.00 kN/m \u2192 60.00 kN/m\n";
+  for (Road road : {Road::kOpenCommand, Road::kRecentFile, Road::kDrop, Road::kKeptDocument, Road::kCommandLine,
+                    Road::kRestart}) {
+    SCOPED_TRACE(NameOf(road));
+    if (road != Road::kCommandLine && road != Road::kRestart) OpenBefore(0);
+    MessageRecorder messages;
+    ASSERT_TRUE(OpenBy(road, Path(name)));
+    const CMONTAKDoc& doc = *frame_->GetDocument();
+    const CJoint& c = *doc.GetJoint(JointSystemCode::kWallSlabC);
+    EXPECT_DOUBLE_EQ(c.vz, 60.0);
+    EXPECT_DOUBLE_EQ(c.GetDesignShearForce(), 60.0);
+    EXPECT_TRUE(c.BarValid);
+    EXPECT_EQ(doc.IsModified(), road == Road::kKeptDocument);
+    // The restart opens the file in the run before it too: each run says it once.
+    ASSERT_EQ(messages.warnings.size(), road == Road::kRestart ? 2u : 1u) << ::testing::PrintToString(messages.warnings);
+    // The message names the file read: a kept document's is the copy kept of it.
+    for (const std::string& warning : messages.warnings)
+      EXPECT_EQ(warning, Path(name) + (road == Road::kKeptDocument ? ".kept" : "") + told);
+  }
 }
 
 }  // namespace
