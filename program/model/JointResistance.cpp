@@ -225,8 +225,12 @@ double CJoint::GetMaxNormalForce() const {
 }
 
 double CJoint::GetMinNormalForce(const Montak* element) const {
-  // nx.Ed.min = max(−500, −vRd.h, −vRd.ls)
-  return std::max({kNormalForceFloor, -GetAnchorageResistance(element), -GetLapResistance(element)});
+  // nx.Ed.min = max(−500, −vRd.h, −vRd.ls), the anchorage and the lap as they carry a tension
+  // across the joint: the shear's shift a_l of the slab systems takes no part in it (z/a_l taken
+  // off; a section without a lever arm is given none).
+  const double shift = GetShearShift(element).Ratio();
+  if (!(shift > 0.0)) return 0.0;
+  return std::max({kNormalForceFloor, -GetAnchorageResistance(element) / shift, -GetLapResistance(element) / shift});
 }
 
 double CJoint::GetLowestNormalForce(const Montak* element) const {

@@ -233,13 +233,15 @@ TEST_F(JointResistanceTest, MaximumShearBarForceAndNormalForceLimits) {
   thick.B2 = 1.2;
   EXPECT_DOUBLE_EQ(thick.GetMaxShearSpacing(), 0.3);
   EXPECT_DOUBLE_EQ(thick.GetMaxTransverseSpacing(), 0.8);
-  // nx.Ed.min = max(−500, −vRd.h, −vRd.ls)
-  c.anchorage = 300.0;
-  c.lap = 200.0;
-  EXPECT_DOUBLE_EQ(c.GetMinNormalForce(&box), -200.0);
-  c.anchorage = 800.0;
-  c.lap = 900.0;
-  EXPECT_DOUBLE_EQ(c.GetMinNormalForce(&box), -500.0);
+  // nx.Ed.min = max(−500, −vRd.h, −vRd.ls), in a system whose resistances take no shift of the
+  // shear (the slab systems take theirs off: JointShearShiftTest)
+  TestJoint a(JointSystemCode::kWallWallA);
+  a.anchorage = 300.0;
+  a.lap = 200.0;
+  EXPECT_DOUBLE_EQ(a.GetMinNormalForce(&box), -200.0);
+  a.anchorage = 800.0;
+  a.lap = 900.0;
+  EXPECT_DOUBLE_EQ(a.GetMinNormalForce(&box), -500.0);
 }
 
 TEST_F(JointResistanceTest, SiaForms) {

@@ -63,6 +63,7 @@ protected:
 // cot θ = 1.207397, z/a_l = 2/1.207397 = 1.656456. A line 80 → 20 over 1 m, bars: they are laid
 // where the line exceeds 60.151, the rest keeps a_l = d with its largest vEd 60.151:
 // z/a_l = min(2, 0.679012·80/60.151) = 0.903077, vRd.h = 0.903077·0.800724·182.121 = 131.695.
+// (The bars' tension alone is not shifted: nx.Ed.min stays −r1·F = −145.829 in every state.)
 TEST_F(JointShearShiftTest, SlabSlabFByTheStateOfItsShearReinforcement) {
   AddShearElement(2);
   AddShearElement(3);
@@ -99,6 +100,9 @@ TEST_F(JointShearShiftTest, SlabSlabFByTheStateOfItsShearReinforcement) {
     EXPECT_NEAR(shift.Ratio(), c.ratio, 1e-5);
     EXPECT_NEAR(joint.GetAnchorageResistance(&box), c.vRdH, kTol);
     EXPECT_NEAR(joint.GetLapResistance(&box), c.vRdLs, kTol);
+    // A tension across the joint is carried by the bars unshifted, in every state: nx.Ed.min =
+    // −min(r1, r2)·F = −0.800724·182.121 = −145.829 (with z/a_l = 2 it allowed −291.658).
+    EXPECT_NEAR(joint.GetMinNormalForce(&box), -145.829, kTol);
   }
 }
 
