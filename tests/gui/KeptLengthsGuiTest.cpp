@@ -53,7 +53,7 @@ protected:
   }
 };
 
-// Slab–slab f, C25/30, B2 220 mm, Ø10/100, vEd 40 kN/m, h typed 200 mm, then my 35 kNm/m
+// Slab–slab f, C25/30, B2 220 mm, Ø10/100, vEd 10 kN/m, h typed 200 mm, then my 35 kNm/m
 // typed. The moment chooses the element again; it keeps its name, so it keeps the typed h,
 // and the design run after the edit decides: a change of h is told with both values.
 TEST_F(KeptLengthsGui, SlabSlabFKeepsTheTypedHThroughATypedMoment) {
@@ -62,7 +62,8 @@ TEST_F(KeptLengthsGui, SlabSlabFKeepsTheTypedHThroughATypedMoment) {
   Type(kCtlB2Edit, "220");
   Pick(kDiameterCombo, "10");
   Pick(kSpacingCombo, "100");
-  Type(kCtlVEdEdit, "40");
+  // (a small shear: the bars' tension F_M + vEd·d/z stays below their force at h 390 mm)
+  Type(kCtlVEdEdit, "10");
   Type(kHEdit, "200");
   const std::string element = Joint().Element.GetName();
   ASSERT_NEAR(Joint().Element.GetH(), 0.2, 1e-9) << element;
