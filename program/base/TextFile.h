@@ -282,8 +282,8 @@ void ShowNotOpened(const std::filesystem::path& path, const std::string& readErr
 
 // Reads the whole file into bytes. False, with the system's description of the failure in
 // reason, when it does not open or cannot be read: a folder, a file that is not a regular
-// file, a file larger than kMaxDataFileBytes, a read error; with kOwn, a name reached only
-// through another user's link. Never throws.
+// file, a file larger than kMaxDataFileBytes, a read error; with kOwn, another user's link
+// at the name or on the way, or a link to another user's file. Never throws.
 constexpr std::uintmax_t kMaxDataFileBytes = 256u << 20;
 bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::string* reason = nullptr,
                    LinksToRead links = LinksToRead::kAny);
