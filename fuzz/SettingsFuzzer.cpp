@@ -60,7 +60,6 @@ void UsePaths(const AppSettings& s) {
   }
   (void)s.GetSplashImagePath();
   (void)s.GetReportPath();
-  (void)s.GetContentsPagePath();
   (void)s.GetReportImage1Path(true);
   (void)s.GetReportImage2Path(false);
   (void)s.GetLogoPath();

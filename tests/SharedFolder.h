@@ -5,13 +5,18 @@
 // another user's links need root and are skipped elsewhere.
 #include <gtest/gtest.h>
 
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
+
+extern char** environ;
 
 namespace shared_folder {
 
@@ -21,6 +26,27 @@ constexpr gid_t kOfficeGroup = 65534;  // nogroup, nobody's own group
 constexpr const char* kNeedsRoot = "another user's links need root (lchown to the user nobody)";
 
 inline bool CanPlantOthersLinks() { return ::geteuid() == 0; }
+
+constexpr const char* kSetpriv = "/usr/bin/setpriv";
+constexpr const char* kNeedsOtherUser = "becoming another user (setpriv to the user nobody) needs root and setpriv";
+
+// Whether the test can run a process of the other user's (setpriv, as root).
+inline bool CanBecomeOtherUser() { return ::geteuid() == 0 && ::access(kSetpriv, X_OK) == 0; }
+
+// Runs the program (an absolute path) with its arguments as a process of the other user's,
+// in the office group; its exit status, -1 when it did not run or did not end by itself.
+inline int RunAsOtherUser(const std::vector<std::string>& command) {
+  std::vector<std::string> argv = {kSetpriv, "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+  argv.insert(argv.end(), command.begin(), command.end());
+  std::vector<char*> args;
+  for (std::string& a : argv) args.push_back(a.data());
+  args.push_back(nullptr);
+  pid_t pid = -1;
+  if (::posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
 
 // Makes folder (new) the folder a group shares: mode 2775 in the other user's group.
 inline void Make(const std::filesystem::path& folder) {

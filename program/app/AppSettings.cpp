@@ -188,11 +188,6 @@ std::string AppSettings::GetReportPath() const {
   return path;
 }
 
-std::string AppSettings::GetContentsPagePath() const {
-  const std::size_t slash = CurrentFilePath.rfind('/');
-  return (slash == std::string::npos ? std::string() : CurrentFilePath.substr(0, slash + 1)) + "cont.htm";
-}
-
 namespace {
 
 // A file beside the document at documentPath: its name with the ending in place of its

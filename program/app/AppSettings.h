@@ -72,7 +72,6 @@ public:
 
   // Report files beside the current document (ReportImagePathOf with CurrentFilePath).
   std::string GetReportPath() const;
-  std::string GetContentsPagePath() const;
   std::string GetReportImage1Path(bool relative) const;
   std::string GetReportImage2Path(bool relative) const;
   // The copy of the report logo (GetReportLogoPath) beside the report, which the page names

@@ -166,7 +166,10 @@ public:
   // Orientation 2 (landscape) or 1 of the printer settings, when there are any.
   void SetPrinterOrientation(bool landscape);
   // The active document's orientation, paper size and paper source into the printer
-  // settings; nothing without an active document (null) or without printer settings.
+  // settings, which are made (the default printer) when there are none yet: the printer
+  // prints the document's page, and the printer defaults, asked later, leave it (a
+  // document opened before the first print is printed on its own page, and the print gives
+  // it back its own page, no change). Nothing without an active document (null).
   void ApplyDocumentPrinterSettings(const PrinterDocument* active);
   // The active document (null: none) first updates its paper metrics from the printer,
   // then takes the printer settings' orientation, paper size and paper source, when there

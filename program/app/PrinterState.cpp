@@ -23,7 +23,8 @@ void CMONTAKApp::SetPrinterOrientation(bool landscape) {
 }
 
 void CMONTAKApp::ApplyDocumentPrinterSettings(const PrinterDocument* active) {
-  if (!active || !Printer) return;
+  if (!active) return;
+  if (!Printer) Printer = PrinterSettings{};
   Printer->SetPaperSetup(active->GetPaperSetup());
 }
 

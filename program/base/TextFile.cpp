@@ -504,7 +504,7 @@ std::string FormatFixed(double v, int decimals) {
   return s;
 }
 
-bool TextStream::Open(const std::filesystem::path& path) {
+bool TextStream::Open(const std::filesystem::path& path, LinksToRead links) {
   open_ = false;
   failed_ = false;
   eof_ = false;
@@ -512,7 +512,7 @@ bool TextStream::Open(const std::filesystem::path& path) {
   text_.clear();
   error_.clear();
   path_ = path;
-  if (!ReadUtf16File(path, text_, &error_)) return false;
+  if (!ReadUtf16File(path, text_, &error_, links)) return false;
   open_ = true;
   return true;
 }
@@ -640,22 +640,85 @@ void ShowNotOpened(const std::filesystem::path& path, const std::string& readErr
 
 namespace {
 
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+  return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+// The file path names along a chain of the user's own symbolic links: path itself when it is
+// no link or not there, else the file the last link points to (followed: a link was followed).
+// A link of another user is never followed, in any folder (the kernel refuses only those in a
+// folder everyone may write with the sticky bit, /tmp): false, with a reason that names it
+// and what the program does not do through it (use: "writes", "reads"); false with the
+// system's reason when a name cannot be read.
+bool FollowOwnLinks(const std::filesystem::path& path, const char* use, std::filesystem::path& target, std::string& why,
+                    bool& followed) {
+  target = path;
+  followed = false;
+  for (int hops = 0;; ++hops) {
+    struct stat link {};
+    if (::lstat(target.c_str(), &link) != 0) {
+      if (errno == ENOENT) return true;  // a new file
+      why = std::strerror(errno);
+      return false;
+    }
+    if (!S_ISLNK(link.st_mode)) return true;
+    if (link.st_uid != ::geteuid()) {
+      why = "the symbolic link " + target.string() + " belongs to another user; the program " + use +
+            " through no other user's link";
+      return false;
+    }
+    if (hops >= 40) {
+      why = std::strerror(ELOOP);
+      return false;
+    }
+    std::string points(static_cast<std::size_t>(link.st_size > 0 ? link.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlink(target.c_str(), points.data(), points.size());
+    if (n < 0) {
+      why = std::strerror(errno);
+      return false;
+    }
+    if (static_cast<std::size_t>(n) >= points.size()) {  // changed while read: read it again
+      --hops;
+      continue;
+    }
+    points.resize(static_cast<std::size_t>(n));
+    const std::filesystem::path next(points);
+    target = next.is_absolute() ? next : FolderOf(target) / next;
+    followed = true;
+  }
+}
+
 // Opens a data file for reading: non-blocking, so that a named pipe without a writer cannot
 // hang the start; a folder, a file that is not a regular file and one larger than
-// kMaxDataFileBytes are refused. The descriptor, or −1 with the reason; size is the size
-// the file tells.
-int OpenDataFile(const std::filesystem::path& path, std::size_t& size, std::string* reason) {
+// kMaxDataFileBytes are refused; links as LinksToRead says. The descriptor, or −1 with the
+// reason; size is the size the file tells.
+int OpenDataFile(const std::filesystem::path& path, std::size_t& size, std::string* reason, LinksToRead links) {
   auto fail = [&](int error, int fd) {
     if (fd >= 0) ::close(fd);
     if (reason) *reason = error ? std::strerror(error) : "Not a regular file";
     return -1;
   };
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  std::filesystem::path file = path;
+  bool followed = false;
+  if (links == LinksToRead::kOwn) {
+    std::string why;
+    if (!FollowOwnLinks(path, "reads", file, why, followed)) {
+      if (reason) *reason = why;
+      return -1;
+    }
+  }
+  // The file the links led to is opened without following a link that took its name since.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == LinksToRead::kOwn ? O_NOFOLLOW : 0));
   if (fd < 0) return fail(errno, -1);
   struct stat info {};
   if (::fstat(fd, &info) != 0) return fail(errno, fd);
   if (S_ISDIR(info.st_mode)) return fail(EISDIR, fd);
   if (!S_ISREG(info.st_mode)) return fail(0, fd);
+  if (followed && info.st_uid != ::geteuid()) {
+    ::close(fd);
+    if (reason) *reason = "the symbolic link " + path.string() + " leads to a file of another user";
+    return -1;
+  }
   if (static_cast<std::uintmax_t>(info.st_size) > kMaxDataFileBytes) return fail(EFBIG, fd);
   size = static_cast<std::size_t>(info.st_size);
   return fd;
@@ -671,7 +734,7 @@ ssize_t ReadSome(int fd, char* to, std::size_t room) {
 
 }  // namespace
 
-bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::string* reason) {
+bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::string* reason, LinksToRead links) {
   bytes.clear();
   auto fail = [&](int error, int fd) {
     if (fd >= 0) ::close(fd);
@@ -680,7 +743,7 @@ bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::s
     return false;
   };
   std::size_t size = 0;
-  const int fd = OpenDataFile(path, size, reason);
+  const int fd = OpenDataFile(path, size, reason, links);
   if (fd < 0) return false;
   // Room for the file's bytes; a file that grows (or tells no size, as those of /proc do)
   // gets more room as it is read.
@@ -717,7 +780,7 @@ bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::s
   return true;
 }
 
-bool ReadUtf16File(const std::filesystem::path& path, std::string& text, std::string* reason) {
+bool ReadUtf16File(const std::filesystem::path& path, std::string& text, std::string* reason, LinksToRead links) {
   text.clear();
   auto fail = [&](int error, int fd) {
     ::close(fd);
@@ -726,7 +789,7 @@ bool ReadUtf16File(const std::filesystem::path& path, std::string& text, std::st
     return false;
   };
   std::size_t size = 0;
-  const int fd = OpenDataFile(path, size, reason);
+  const int fd = OpenDataFile(path, size, reason, links);
   if (fd < 0) return false;
   // The file is decoded a block at a time, so that its UTF-16 bytes are never held whole:
   // a block ends on a whole unit that is not the first half of a surrogate pair, and what
@@ -920,50 +983,15 @@ bool IsTemporaryOf(std::string_view name, std::string_view prefix) {
                      [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
-std::filesystem::path FolderOf(const std::filesystem::path& path) {
-  return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-}
-
 // The file a save of path replaces, as links asks: path itself, or with kFollowOwn the file a
 // link of the user's own (a chain of them) points to, so that the link stays and its file
-// gets the new contents. A link of another user is never followed, in any folder (the kernel
-// refuses only those in a folder everyone may write with the sticky bit, /tmp): false, with
-// a reason that names it; false with the system's reason when the name cannot be read.
+// gets the new contents (FollowOwnLinks). False with the reason otherwise.
 bool ResolveSaveTarget(const std::filesystem::path& path, LinkAtName links, std::filesystem::path& target,
                        std::string& why) {
   target = path;
   if (links == LinkAtName::kReplace) return true;
-  for (int hops = 0;; ++hops) {
-    struct stat link {};
-    if (::lstat(target.c_str(), &link) != 0) {
-      if (errno == ENOENT) return true;  // a new file
-      why = std::strerror(errno);
-      return false;
-    }
-    if (!S_ISLNK(link.st_mode)) return true;
-    if (link.st_uid != ::geteuid()) {
-      why = "the symbolic link " + target.string() + " belongs to another user; the program writes through no "
-            "other user's link";
-      return false;
-    }
-    if (hops >= 40) {
-      why = std::strerror(ELOOP);
-      return false;
-    }
-    std::string points(static_cast<std::size_t>(link.st_size > 0 ? link.st_size : 255) + 1, '\0');
-    const ssize_t n = ::readlink(target.c_str(), points.data(), points.size());
-    if (n < 0) {
-      why = std::strerror(errno);
-      return false;
-    }
-    if (static_cast<std::size_t>(n) >= points.size()) {  // changed while read: read it again
-      --hops;
-      continue;
-    }
-    points.resize(static_cast<std::size_t>(n));
-    const std::filesystem::path next(points);
-    target = next.is_absolute() ? next : FolderOf(target) / next;
-  }
+  bool followed = false;
+  return FollowOwnLinks(path, "writes", target, why, followed);
 }
 
 // The mode of a new file: 0644 less the umask. The umask is read from /proc, since setting

@@ -87,6 +87,18 @@ inline bool IsWhite(char c) { return kWhite[static_cast<unsigned char>(c)]; }
 
 }  // namespace textscan
 
+// Which symbolic links a read follows.
+enum class LinksToRead {
+  // Every link: a file the user named (opened, chosen in a dialog, set up).
+  kAny,
+  // Only the user's own links (a chain of them), and only to a regular file of the user's
+  // own: a file the program finds by its name in a folder that a group may share (the
+  // project documents of a folder), where another member may put a link at that name to a
+  // file of the engineer's that the member cannot read. A regular file at the name is read
+  // whoever owns it; a link that takes its name while it is opened is not followed.
+  kOwn,
+};
+
 // Reading position over a decoded text file; behaves like a wide input stream:
 // a failed read sets the failed state, which stays until Clear().
 class TextStream {
@@ -96,7 +108,7 @@ public:
 
   // False when the file does not open or cannot be read (a folder, no permission, a read
   // error): the stream stays closed and Error() tells the system's reason.
-  bool Open(const std::filesystem::path& path);
+  bool Open(const std::filesystem::path& path, LinksToRead links = LinksToRead::kAny);
   void OpenText(std::string utf8);               // in-memory text, for tests and readers
   const std::string& Text() const { return text_; }
   bool IsOpen() const { return open_; }
@@ -270,12 +282,15 @@ void ShowNotOpened(const std::filesystem::path& path, const std::string& readErr
 
 // Reads the whole file into bytes. False, with the system's description of the failure in
 // reason, when it does not open or cannot be read: a folder, a file that is not a regular
-// file, a file larger than kMaxDataFileBytes, a read error. Never throws.
+// file, a file larger than kMaxDataFileBytes, a read error; with kOwn, another user's link
+// at the name or on the way, or a link to another user's file. Never throws.
 constexpr std::uintmax_t kMaxDataFileBytes = 256u << 20;
-bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::string* reason = nullptr);
+bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, std::string* reason = nullptr,
+                   LinksToRead links = LinksToRead::kAny);
 // Reads a UTF-16LE file as ReadFileBytes does and gives its text as UTF-8 (DecodeUtf16LE of
 // its bytes), decoded as it is read.
-bool ReadUtf16File(const std::filesystem::path& path, std::string& text, std::string* reason = nullptr);
+bool ReadUtf16File(const std::filesystem::path& path, std::string& text, std::string* reason = nullptr,
+                   LinksToRead links = LinksToRead::kAny);
 
 // Collects UTF-8 text and saves it as UTF-16LE through WriteFileAtomically, so a failed
 // save never leaves a half-written file in place of a good one. A text too large to be

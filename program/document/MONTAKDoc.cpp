@@ -475,9 +475,10 @@ ReportPage CMONTAKDoc::GetReportPage() const {
 bool CMONTAKDoc::ReadReportFileEntry(const std::string& path, ReportFileEntry& entry) const {
   // The file's own version is handed to the record reader; the version in force for
   // every other reader stays as it is, and numbers are read with "." whatever the
-  // interface language.
+  // interface language. The file was found in the folder, not named by the user: another
+  // user may have put a link at its name.
   TextStream in;
-  if (!in.Open(path)) return false;
+  if (!in.Open(path, LinksToRead::kOwn)) return false;
   if (!FindSection(in, "[VERSION]", 1, SectionLine::kWholeLine)) return false;
   double version = 1.0;
   if (!in.Number(version)) return false;

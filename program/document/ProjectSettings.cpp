@@ -157,14 +157,13 @@ std::vector<std::string> ProjectDocuments(const std::string& folder) {
   return names;
 }
 
-bool WriteContentsPage(CMONTAKDoc& document, const AppSettings& settings, std::string& pagePath, std::string* error) {
-  pagePath.clear();
-  // A document without a folder (not saved yet) has no project folder: the page would go to
-  // whatever the working folder is.
+std::string WriteContentsPage(CMONTAKDoc& document, const AppSettings& settings, const std::string& privateFolder,
+                              std::string* error) {
+  if (error) error->clear();
+  // A document without a folder (not saved yet) has no project folder.
   const std::string folder = DocumentFolder(settings.GetCurrentFilePath());
-  if (folder.empty()) return false;
+  if (folder.empty()) return {};
   document.Report.WriteOverviewPage(ProjectDocuments(folder));
-  pagePath = settings.GetContentsPagePath();
   // With the byte-order mark of the report pages: a browser finds the encoding by it.
-  return WriteReportFile(pagePath, document.Report.Buffer, error);
+  return WriteShownReport(privateFolder, {{kContentsPageName, ReportFileBytes(document.Report.Buffer)}}, error);
 }

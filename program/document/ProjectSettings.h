@@ -1,7 +1,7 @@
 #pragma once
 // The project texts of a document's page layout as the project-settings dialog edits them,
 // the project-settings files that carry them ([PROJECTSETTINGS], UTF-16LE), and the
-// contents page of a project folder (cont.htm).
+// contents page of a project folder.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -78,9 +78,16 @@ ProjectFileRead CheckProjectSettingsFile(const std::filesystem::path& path, std:
 std::string DocumentFolder(const std::string& documentPath);
 // The project documents (".mtk") of the folder, in natural order (wall2 before wall10).
 std::vector<std::string> ProjectDocuments(const std::string& folder);
-// Writes the contents page of the documents beside the current document
-// (AppSettings::GetContentsPagePath) through the document's report writer, as the report
-// pages are written (UTF-16LE with byte-order mark, in one piece). False with the reason
-// when it could not be written; false with pagePath empty when the current document has no
-// folder (nothing is written then).
-bool WriteContentsPage(CMONTAKDoc& document, const AppSettings& settings, std::string& pagePath, std::string* error);
+// The name of the contents page.
+constexpr const char* kContentsPageName = "cont.htm";
+// Writes the contents page of the project documents beside the current document (a row for
+// each that reads as a regular file or through the user's own links, ReadReportFileEntry)
+// through the document's report writer, as the report pages are written (UTF-16LE with
+// byte-order mark), as "cont.htm" in a new folder of the user's alone in privateFolder
+// (WriteShownReport): the page holds the texts of every document the user may read, and a
+// project folder that a group shares is no place for it, nor a name there that another
+// member may turn into a link. The page's path, which is what is shown; empty when nothing
+// was written, with the reason in error, or with error empty when the current document has
+// no folder.
+std::string WriteContentsPage(CMONTAKDoc& document, const AppSettings& settings, const std::string& privateFolder,
+                              std::string* error);

@@ -36,6 +36,8 @@ public:
   virtual void SetModifiedFlag(bool modified) = 0;
   // The page settings of the document file at path, read with its own file version (the
   // version in force is restored afterwards). False when the file cannot be read or has
-  // no [VERSION] or no [PAGESETTINGS] section.
+  // no [VERSION] or no [PAGESETTINGS] section. The path is one the program found in a folder
+  // that a group may share: it is read only as a regular file or through the user's own
+  // links to a file of the user's own (LinksToRead::kOwn), never through another user's link.
   virtual bool ReadReportFileEntry(const std::string& path, ReportFileEntry& entry) const = 0;
 };

@@ -11,7 +11,6 @@
 
 #include "app/MONTAK.h"
 #include "app/SavePath.h"
-#include "app/StartProgram.h"
 #include "base/Messages.h"
 #include "base/TextFile.h"
 #include "document/MONTAKDoc.h"
@@ -227,13 +226,7 @@ void ProjectInfoControls::OnDefaults() {
 
 void ProjectInfoControls::OnContents() {
   CMONTAKDoc* document = frame_.GetActiveDoc();
-  if (!document) return;
-  std::string page, error;
-  if (!WriteContentsPage(*document, theApp().Settings, page, &error)) {
-    if (!page.empty()) ShowWarning(error);
-    return;
-  }
-  StartProgram(page, theApp().Settings.GetBrowserPath(), std::string(), std::string());
+  if (document) frame_.Reports().ShowContentsPage(*document);
 }
 
 std::function<int(wxDialog&)> PrInfo::RunModal = [](wxDialog& dialog) { return dialog.ShowModal(); };

@@ -129,8 +129,17 @@ public:
     return data;
   }
   void SetPrintData(const wxPrintData& data) {
+    // A paper or bin the dialog gave back as it was given stays the application's code: a
+    // driver's code that wx numbers no paper or bin for (a custom paper, an old tray) went
+    // to the dialog as another, and is no choice of the user's.
+    const wxPrintData given = GetPrintData();
+    PrinterSettings settings = PrinterSettingsOf(data, theApp().Printer.value_or(PrinterSettings{}));
+    if (const std::optional<PrinterSettings>& before = theApp().Printer) {
+      if (data.GetPaperId() == given.GetPaperId()) settings.PaperSize = before->PaperSize;
+      if (data.GetBin() == given.GetBin()) settings.PaperSource = before->PaperSource;
+    }
     kept_ = data;
-    theApp().Printer = PrinterSettingsOf(data, theApp().Printer.value_or(PrinterSettings{}));
+    theApp().Printer = settings;
   }
 
 private:

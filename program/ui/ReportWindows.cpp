@@ -17,6 +17,7 @@
 #include "app/StartProgram.h"
 #include "base/Messages.h"
 #include "document/MONTAKDoc.h"
+#include "document/ProjectSettings.h"
 #include "view/MONTAKView.h"
 #include "document/ReportPrintHeader.h"
 #include "model/Joint.h"
@@ -78,6 +79,22 @@ void ReportWindows::Close() {
   closed_ = true;
   for (const auto& [report, shown] : shownReports_) RemoveShownReport(shown);
   for (const std::string& shown : oldShownReports_) RemoveShownReport(shown);
+  for (const std::string& shown : shownContentsPages_) RemoveShownReport(shown);
+}
+
+void ReportWindows::ShowContentsPage(CMONTAKDoc& document) {
+  AppSettings& settings = theApp().Settings;
+  if (DocumentFolder(settings.GetCurrentFilePath()).empty()) return;
+  const std::string privateFolder = ReportFolder ? ReportFolder() : std::string();
+  if (privateFolder.empty()) return;  // said by ReportFolder
+  std::string error;
+  const std::string page = WriteContentsPage(document, settings, privateFolder, &error);
+  if (page.empty()) {
+    if (!error.empty()) ShowWarning(error);
+    return;
+  }
+  shownContentsPages_.push_back(page);
+  StartBrowser(page, settings.GetBrowserPath());
 }
 
 bool ReportWindows::Behind(const CMONTAKDoc& document) const {

@@ -68,6 +68,11 @@ public:
   // and time limit). While it waits, the windows take no input but go on answering: they
   // repaint, and timers and posted events run.
   bool ExportToWriter(const std::string& path, const WriterPrograms& programs, int timeLimitSeconds);
+  // Project Settings' Contents: the contents page of the active document's folder, written
+  // into a new folder of ReportFolder (WriteContentsPage) and shown from there with the
+  // browser setting (StartBrowser). Nothing for a document without a folder; a page that
+  // could not be written is said.
+  void ShowContentsPage(CMONTAKDoc& document);
   // As the frame goes: the shown copies are removed and no report is made any more.
   void Close();
 
@@ -89,6 +94,8 @@ private:
   // still loaded by a window when their report was written again; removed by Close.
   std::map<std::string, std::string> shownReports_;
   std::vector<std::string> oldShownReports_;
+  // The contents pages shown (a browser may read one at any time); removed by Close.
+  std::vector<std::string> shownContentsPages_;
   // Set while a change of the report language runs the report (into the shown report window).
   bool reuseReportWindow_ = false;
   // The document's change count when its report was made last (KeepReportsCurrent).

@@ -118,7 +118,6 @@ TEST_F(AppSettingsTest, LanguageFiles) {
 TEST_F(AppSettingsTest, ReportFilesBesideTheDocument) {
   s.CurrentFilePath = "/p/Wall.mtk";
   EXPECT_EQ(s.GetReportPath(), "/p/Wall.htm");
-  EXPECT_EQ(s.GetContentsPagePath(), "/p/cont.htm");
   EXPECT_EQ(s.GetReportImage1Path(false), "/p/Wall.1.jpg");
   EXPECT_EQ(s.GetReportImage1Path(true), "./Wall.1.jpg");
   EXPECT_EQ(s.GetReportImage2Path(false), "/p/Wall.2.jpg");

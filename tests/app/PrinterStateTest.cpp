@@ -118,13 +118,41 @@ TEST_F(PrinterStateTest, ApplyDocumentPrinterSettings) {
     EXPECT_EQ(theApp().Printer->DeviceName, "Office");  // the printer stays
     EXPECT_TRUE(doc.calls.empty());                 // the document is only read
   }
-  // No active document, or no printer settings: nothing changes.
+  // No active document: nothing changes.
   theApp().ApplyDocumentPrinterSettings(nullptr);
   EXPECT_EQ(theApp().Printer->PaperSize, 8);
+  // No printer settings yet: the default printer's are made, with the document's page.
   theApp().Printer.reset();
   FakeDocument doc;
+  doc.setup = {false, 11, 2};
   theApp().ApplyDocumentPrinterSettings(&doc);
-  EXPECT_FALSE(theApp().Printer);
+  ASSERT_TRUE(theApp().Printer);
+  EXPECT_EQ(theApp().Printer->GetPaperSetup(), doc.setup);
+  EXPECT_EQ(theApp().Printer->DeviceName, "");
+}
+
+// A project opened at the start, before the printing system was asked, gives the printer its
+// page; the first print then asks for the printer defaults (the default printer's Letter,
+// landscape), which leave that page, and takes the printed page back into the document: the
+// page is the document's own, no change. Before, the defaults became the printer's page, the
+// project was printed on them and took them as a change.
+TEST_F(PrinterStateTest, AProjectOpenedBeforeTheFirstPrintKeepsItsPage) {
+  const PaperSetup pages[] = {{false, 8, 1}, {true, 9, 7}, {false, 9, 15}};
+  for (const PaperSetup& page : pages) {
+    SCOPED_TRACE(::testing::Message() << page.Landscape << " " << page.PaperSize << " " << page.PaperSource);
+    ResetApp();
+    FakeDocument doc;
+    doc.setup = page;
+    theApp().ApplyDocumentPrinterSettings(&doc);  // opened
+    FakeSystem system;
+    system.defaultPaper = 1;
+    theApp().TakePrinterDefaults(system);  // the first print
+    EXPECT_EQ(theApp().PrinterSetup, (PaperSetup{true, 1, 7}));
+    ASSERT_TRUE(theApp().Printer);
+    EXPECT_EQ(theApp().Printer->GetPaperSetup(), page);  // printed on
+    theApp().CopyPrinterSettingsToDocument(&doc);        // taken back
+    EXPECT_EQ(doc.setup, page);
+  }
 }
 
 TEST_F(PrinterStateTest, SetPrinterOrientation) {

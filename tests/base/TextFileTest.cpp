@@ -784,6 +784,72 @@ TEST(SaveLinks, AnotherUsersLinkIsNeverWrittenThrough) {
   std::filesystem::remove_all(home);
 }
 
+// A file the program finds in a folder a group shares is read only as a regular file (whoever
+// owns it) or through the engineer's own links to a file of the engineer's own; a read of a
+// file the user named follows every link. (Another user's files and links need root.)
+TEST(ReadLinks, OnlyTheUsersOwnLinksToTheUsersOwnFilesAreRead) {
+  const std::filesystem::path folder = ScratchPath("shared"), home = ScratchPath("home");
+  shared_folder::Make(folder);
+  std::filesystem::remove_all(home);
+  std::filesystem::create_directories(home);
+  const shared_folder::PrivateFile precious{home / "precious.txt", "private", 0600};
+  precious.Write();
+  const shared_folder::PrivateFile theirs{home / "theirs.txt", "theirs", 0644};
+  theirs.Write();
+  const bool others = shared_folder::CanPlantOthersLinks();
+  if (others) ASSERT_EQ(::chown(theirs.path.c_str(), shared_folder::kOtherUser, shared_folder::kOfficeGroup), 0);
+  struct Case {
+    const char* name;
+    bool needsOthers;
+    std::function<void(const std::filesystem::path& name)> plant;
+    const char* own;  // what a read of the user's own links gives; null: refused
+    const char* says;  // the refusal's reason holds this
+  };
+  const Case cases[] = {
+      {"the engineer's link to the engineer's file", false,
+       [&](const std::filesystem::path& at) { std::filesystem::create_symlink(precious.path, at); }, "private", ""},
+      {"a chain of the engineer's links", false,
+       [&](const std::filesystem::path& at) {
+         std::filesystem::create_symlink(precious.path, folder / "mine");
+         std::filesystem::create_symlink("mine", at);
+       },
+       "private", ""},
+      {"another user's link", true,
+       [&](const std::filesystem::path& at) { shared_folder::PlantOthersLink(precious.path, at); }, nullptr,
+       "belongs to another user"},
+      {"the engineer's link to another user's link", true,
+       [&](const std::filesystem::path& at) {
+         shared_folder::PlantOthersLink(precious.path, folder / "other");
+         std::filesystem::create_symlink("other", at);
+       },
+       nullptr, "belongs to another user"},
+      {"the engineer's link to another user's file", true,
+       [&](const std::filesystem::path& at) { std::filesystem::create_symlink(theirs.path, at); }, nullptr,
+       "leads to a file of another user"},
+      {"another user's regular file", true,
+       [&](const std::filesystem::path& at) {
+         std::filesystem::copy_file(theirs.path, at);
+         ASSERT_EQ(::chown(at.c_str(), shared_folder::kOtherUser, shared_folder::kOfficeGroup), 0);
+       },
+       "theirs", ""},
+  };
+  for (const Case& c : cases) {
+    if (c.needsOthers && !others) continue;
+    SCOPED_TRACE(c.name);
+    shared_folder::Make(folder);
+    const std::filesystem::path at = folder / "Wall.mtk";
+    c.plant(at);
+    std::string bytes, reason;
+    EXPECT_EQ(ReadFileBytes(at, bytes, &reason, LinksToRead::kOwn), c.own != nullptr) << reason;
+    EXPECT_EQ(bytes, c.own ? c.own : "");
+    EXPECT_NE(reason.find(c.says), std::string::npos) << reason;
+    EXPECT_TRUE(ReadFileBytes(at, bytes));  // named by the user: through every link
+  }
+  EXPECT_TRUE(precious.Unchanged());
+  std::filesystem::remove_all(folder);
+  std::filesystem::remove_all(home);
+}
+
 TEST(CheckFileAccess, GivesTheSystemReason) {
   struct Capture : MessageSink {
     std::string last;

@@ -372,6 +372,63 @@ TEST_F(MainFramePrinting, PrintRunsThePrintoutWithPrintingSet) {
   EXPECT_FALSE(frame_->Printing);
 }
 
+// A project opened unchanged before anything of the run asked the printer: the first print of
+// its drawing prints the project's own page (the print dialog opens on it) and gives it back
+// unchanged, so nothing marks the project modified (a TERM then keeps no document). Among the
+// pages, a driver's paper and tray that wx numbers none for (custom paper 258, tray 0), which
+// go through the dialog as others. A page the dialog changed is the project's, a change.
+// Before, the printer defaults (landscape) were printed on and taken as a change.
+TEST_F(MainFramePrinting, PrintingAnOpenedProjectUnchangedLeavesItUnmodified) {
+  struct Case {
+    const char* name;
+    PaperSetup page;
+    wxPrintOrientation shown;
+    bool turnedInTheDialog;
+    PaperSetup after;
+  };
+  const Case cases[] = {
+      {"portrait A3, upper tray", {false, 8, 1}, wxPORTRAIT, false, {false, 8, 1}},
+      {"landscape A4, automatic", {true, 9, 7}, wxLANDSCAPE, false, {true, 9, 7}},
+      {"portrait custom paper, tray 0", {false, 258, 0}, wxPORTRAIT, false, {false, 258, 0}},
+      {"portrait A4 turned landscape in the dialog", {false, 9, 7}, wxPORTRAIT, true, {true, 9, 7}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CMONTAKDoc* doc = frame_->GetActiveDoc();
+    ASSERT_NE(doc, nullptr);
+    doc->Layout.SetPaperSetup(c.page);
+    const std::string path = (folder_ / "Wall.mtk").string();
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    doc->SetModifiedFlag(false);
+    // A new run: nothing has asked the printer yet.
+    theApp().Printer.reset();
+    theApp().PrinterDefaultsAsked = false;
+    ASSERT_TRUE(frame_->OpenDocument(path));
+    Settle();
+    CMONTAKDoc* opened = frame_->GetActiveDoc();
+    ASSERT_NE(opened, nullptr);
+    ASSERT_FALSE(opened->IsModified());
+    ASSERT_EQ(opened->Layout.GetPaperSetup(), c.page);
+    // The print dialog's part of a print: it opens on the application's print data and
+    // gives back what it printed on.
+    std::vector<wxPrintData> shown;
+    frame_->Printer().RunPrinter = [&](wxPrintout&) {
+      wxPrintDialogData data(GetApplicationPrintData());
+      shown.push_back(data.GetPrintData());
+      wxPrintData printed = data.GetPrintData();
+      if (c.turnedInTheDialog) printed.SetOrientation(wxLANDSCAPE);
+      SetApplicationPrintData(printed);
+      return true;
+    };
+    Command(33042);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].GetOrientation(), c.shown);
+    EXPECT_EQ(opened->IsModified(), c.turnedInTheDialog);
+    EXPECT_EQ(opened->Layout.GetPaperSetup(), c.after);
+    opened->SetModifiedFlag(false);
+  }
+}
+
 TEST_F(MainFramePrinting, PrintSetupCommandUsesItsDialog) {
   int shown = 0;
   frame_->Printer().PrintSetupDialog = [&](wxWindow*, wxPrintData& data) {

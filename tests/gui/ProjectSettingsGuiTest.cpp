@@ -6,10 +6,12 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "base/TextFile.h"
+#include "base/TextHelpers.h"
 #include "document/MONTAKDoc.h"
 #include "document/PageLayout.h"
 #include "input/DockScrollPane.h"
@@ -255,16 +257,20 @@ TEST_F(ProjectSettingsGui, ReadAndDefaults) {
   std::filesystem::remove(other);
 }
 
-// Contents: cont.htm beside the document lists the folder's documents in natural order
-// (wall2 before wall10) and opens in the configured browser (the program's own window
-// here; no browser starts).
+// Contents: the page lists the folder's documents in natural order (wall2 before wall10);
+// it is written into a new folder of the user's private cache, not beside the documents,
+// and that copy is what the configured browser (the program's own window here; no browser
+// starts) is given. A second Contents writes a page of its own; the frame's end removes them.
 TEST_F(ProjectSettingsGui, ContentsWritesAndOpensThePage) {
   const std::filesystem::path folder = ScratchPath("project");
+  const std::filesystem::path cache = ScratchPath("cache");
   std::filesystem::create_directories(folder);
+  std::filesystem::create_directories(cache);
   for (const char* name : {"wall10.mtk", "wall2.mtk"}) ASSERT_TRUE(doc_->OnSaveDocument((folder / name).string()));
   std::ofstream(folder / "notes.txt") << "x";
   theApp().Settings.SetCurrentFilePath((folder / "wall2.mtk").string());
   theApp().Settings.BrowserPath.clear();
+  frame_->Reports().ReportFolder = [&] { return cache.string(); };
   std::vector<std::string> opened;
   theApp().OpenInOwnWindow = [&](const std::string& uri) {
     opened.push_back(uri);
@@ -272,22 +278,34 @@ TEST_F(ProjectSettingsGui, ContentsWritesAndOpensThePage) {
   };
   RunClassic([&](wxDialog& dialog) {
     Press(dialog, 1204);
+    Press(dialog, 1204);
     Press(dialog, wxID_CANCEL);
     return static_cast<int>(wxID_CANCEL);
   });
-  const std::filesystem::path page = folder / "cont.htm";
-  ASSERT_TRUE(std::filesystem::exists(page));
-  const std::string html = ReadUtf16File(page);
-  const std::size_t wall2 = html.find("wall2");
-  const std::size_t wall10 = html.find("wall10");
-  ASSERT_NE(wall2, std::string::npos) << html;
-  ASSERT_NE(wall10, std::string::npos) << html;
-  EXPECT_LT(wall2, wall10);
-  EXPECT_EQ(html.find("notes"), std::string::npos);
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_NE(opened[0].find("cont.htm"), std::string::npos) << opened[0];
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder / "cont.htm")));
+  std::vector<std::filesystem::path> pages;
+  for (const auto& entry : std::filesystem::directory_iterator(cache)) pages.push_back(entry.path() / "cont.htm");
+  ASSERT_EQ(pages.size(), 2u);
+  ASSERT_EQ(opened.size(), 2u);
+  for (const std::filesystem::path& page : pages) {
+    SCOPED_TRACE(page.string());
+    EXPECT_EQ(page.parent_path().filename().string().rfind("shown-", 0), 0u);
+    EXPECT_EQ(std::filesystem::status(page.parent_path()).permissions(), std::filesystem::perms::owner_all);
+    EXPECT_TRUE(std::find(opened.begin(), opened.end(), FileUri(page.string())) != opened.end())
+        << ::testing::PrintToString(opened);
+    const std::string html = ReadUtf16File(page);
+    const std::size_t wall2 = html.find("wall2");
+    const std::size_t wall10 = html.find("wall10");
+    ASSERT_NE(wall2, std::string::npos) << html;
+    ASSERT_NE(wall10, std::string::npos) << html;
+    EXPECT_LT(wall2, wall10);
+    EXPECT_EQ(html.find("notes"), std::string::npos);
+  }
   EXPECT_TRUE(messages_.warnings.empty());
+  frame_->Reports().Close();
+  EXPECT_TRUE(std::filesystem::is_empty(cache));
   std::filesystem::remove_all(folder);
+  std::filesystem::remove_all(cache);
 }
 
 // The window of the program's own that shows a page: a top-level frame other than the main
