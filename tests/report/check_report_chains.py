@@ -16,6 +16,9 @@ end a line; a superscript is a power, "10^(3)"):
   line before ("z_Ed = …" over three lines), goes on with that line's chain;
 - a comparison "p ≤ q", "p < q", "p > q", "p ≥ q" of two such sides must hold within the
   printed rounding, a ✔ stands only after "≤" or "≥", a ✘ only after ">" or "<";
+- a marked comparison (a verdict, "a / b = u ≤ 1.0 ✔", "a / b = u > 1.0 ✘") must hold at the
+  printed numbers themselves, for every side of the chain before it: "229.277 / 229.258 =
+  1.000 ≤ 1.0 ✔" and "100.000 / 100.000 = 1.00 > 1.0 ✘" contradict their marks;
 - no negative length ("… mm") is printed, and no number of a chain ends in its separator
   ("12.");
 - in a German or Croatian page no number is written with a point (the program's version
