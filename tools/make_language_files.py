@@ -325,6 +325,9 @@ TEXTS = {
           "Dimenzioniranje na savijanje za otpornost na savijanje (ponavlja otpornost; moment dokazuje "
           "iskorištenost ispod)"),
     345: ("DBV guideline", "DBV-Merkblatt", "DBV smjernica"),
+    # The report's sections that its switches leave out
+    350: ("System drawing", "Systembild", "Crtež sustava"),
+    351: ("Left out of this report", "In diesem Bericht ausgelassen", "Izostavljeno iz ovog izvještaja"),
     # Drawing-object descriptions
     364: ("Arc", "Bogen", "Luk"),
     428: ("Dimension", "Bemaßung", "Kota"),

@@ -1,6 +1,7 @@
 #pragma once
 // Two older ways of choosing the report's contents, form, language and output program. The
-// program makes neither of them; they are kept complete and work when made.
+// report-format sheet shows the page (its contents tab); the dialog the program does not
+// make, but it is kept complete and works when made.
 #include "input/ProgramDlg.h"
 
 #include "input/PropSheet.h"
@@ -49,6 +50,8 @@ public:
   wxWindow* CreateWindow(wxWindow* parent) override;
   wxString GetTitle() const override;
   bool OnSheetApply() override { return OnOK() || !GetDocument(); }
+  // The sheet shows another document, or the same anew: its settings into the page.
+  void Refresh() override { LoadFromDocument(); }
 
   // Values into the controls (save false) or back.
   void DoDataExchange(bool save);

@@ -161,11 +161,7 @@ std::string CheckName(const ElementCheck& check) {
 std::string VerdictText(const ElementVerdict& verdict) {
   if (verdict.Passes()) return "OK";
   std::string text;
-  for (const ElementCheck* check : verdict.Failures()) {
-    const std::string name = CheckName(*check);
-    if (text == name || text.ends_with("; " + name)) continue;  // "vEd" of the limits and of the quotient
-    text += (text.empty() ? "" : "; ") + name;
-  }
+  for (const ElementCheck* check : verdict.NamedFailures()) text += (text.empty() ? "" : "; ") + CheckName(*check);
   return text;
 }
 

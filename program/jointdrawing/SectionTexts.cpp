@@ -1,6 +1,7 @@
 #include "jointdrawing/SectionTexts.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "base/NumberFormat.h"
 #include "model/JointFormulas.h"
@@ -35,7 +36,12 @@ VerificationLine RatioLine(const std::string& head, double ratio, bool passed, b
                            const std::string& failureText, char separator) {
   VerificationLine line;
   line.failed = !passed;
-  line.text = head + " = " + (std::isfinite(ratio) ? FormatNumber(ratio, 2, false, separator) : kInfinity);
+  // Two decimals, or as many more as show a quotient that fails above 1 (1.0001, not 1.00).
+  int decimals = 2;
+  while (!passed && ratio > 1.0 && decimals < 9 &&
+         std::strtod(FormatNumber(ratio, decimals, false, '.').c_str(), nullptr) <= 1.0)
+    ++decimals;
+  line.text = head + " = " + (std::isfinite(ratio) ? FormatNumber(ratio, decimals, false, separator) : kInfinity);
   const std::string one = FormatNumber(1.0, 1, true, separator);
   if (!passed)
     line.text += " >" + one + " " + kCrossMark + "  " + failureText;

@@ -43,6 +43,16 @@ std::vector<const ElementCheck*> ElementVerdict::Failures() const {
   return failed;
 }
 
+std::vector<const ElementCheck*> ElementVerdict::NamedFailures() const {
+  std::vector<const ElementCheck*> named;
+  for (const ElementCheck* failed : Failures()) {
+    bool repeated = false;
+    for (const ElementCheck* before : named) repeated = repeated || before->name == failed->name;
+    if (!repeated) named.push_back(failed);
+  }
+  return named;
+}
+
 ElementVerdict JudgeElement(const CJoint& joint, const Montak& element) {
   ElementVerdict verdict;
   // The fit: the element's limits with the lengths the joint gives it, then the joint's

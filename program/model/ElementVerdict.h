@@ -42,6 +42,11 @@ struct ElementVerdict {
   const ElementCheck* Find(ElementCheckKind kind) const;
   // The checks that fail, in their order.
   std::vector<const ElementCheck*> Failures() const;
+  // The checks that fail as a reader is told of them, in their order, a name once: the
+  // limits that name "vEd" (a resistance that carries nothing) and the quotient vEd / vRd are
+  // one check to the reader. The result list and the report's verdict name these, and only
+  // these.
+  std::vector<const ElementCheck*> NamedFailures() const;
 };
 
 // The verdict on the element in the joint as it stands (its element layout and shear

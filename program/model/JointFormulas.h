@@ -12,10 +12,12 @@
 // it reads as failed wherever it is compared with 1.
 inline constexpr double kFailedUtilisation = 10.0;
 
-// A utilisation passes below this limit; 1.0001 itself fails. The result list, the drawing's
+// A utilisation passes up to this limit: an action above its resistance fails, however
+// little (Ed <= Rd, EN 1990, 6.4.2), so that the printed action and resistance of a check that
+// passes never read as a load above the resistance. The result list, the drawing's
 // verification texts and the report judge every utilisation with it alike.
-inline constexpr double kUtilisationLimit = 1.0001;
-constexpr bool UtilisationPasses(double u) { return u < kUtilisationLimit; }
+inline constexpr double kUtilisationLimit = 1.0;
+constexpr bool UtilisationPasses(double u) { return u <= kUtilisationLimit; }
 
 // A resistance below this (kN/m or kNm/m) prints as 0.000 and carries nothing: its check
 // fails and shows no quotient but "∞" (the utilisation of a zero, negative or vanishing

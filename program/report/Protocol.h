@@ -143,6 +143,9 @@ public:
   void WriteCheck(const ReportContext& c);
   // The drawings at the end, with their pictures when the full form's Image is on.
   void WriteEndDrawings(const ReportContext& c);
+  // Where the full form's switches leave sections out: a line naming them, the loads row
+  // where the input data are left out and the verdict row where the verification is.
+  void WriteLeftOutSummary(const ReportContext& c);
 
   // Frame of a verification section: the opening up to the table body (full form, or the
   // short form of the wall–wall group, or the short form of the other groups), and the
@@ -150,6 +153,9 @@ public:
   enum class CheckHead { kFull, kShortWallWall, kShort };
   void OpenCheck(ReportStream& s, CheckHead head, unsigned groupText) const;
   void CloseCheck(ReportStream& s) const;
+  // The row of the joint's verdict: fulfilled, or not fulfilled by the checks that fail,
+  // named as the result list names them.
+  void WriteVerdictRow(ReportStream& s) const;
 
   // Verification lines shared by the checks
   void WriteCaptionRow(ReportStream& s) const;

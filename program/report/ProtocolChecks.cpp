@@ -2,7 +2,9 @@
 // design, caption row) and the verification of the wall–wall joints (systems a and b).
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "base/Constants.h"
 #include "base/NumberFormat.h"
@@ -29,13 +31,14 @@ constexpr unsigned kTextGeometryFails = 262;
 constexpr unsigned kTextVerdictPasses = 340;
 constexpr unsigned kTextVerdictFails = 341;
 
-// The report's name of a ratio check that fails.
-const char* CheckSymbol(ElementCheckKind kind) {
-  switch (kind) {
-    case ElementCheckKind::kShear: return "v<sub>Ed</sub>";
-    case ElementCheckKind::kHorizontal: return "h<sub>Ed</sub>";
-    case ElementCheckKind::kMoment: return "m<sub>y.Ed</sub>";
-    default: return "";
+// The report's name of a check that fails, as the result list names it: the limit with the
+// report's separator, the corbel's geometry by its text, a quotient by its load's symbol
+// ("my.Ed" as m<sub>y.Ed</sub>).
+std::string CheckName(const ReportContext& c, const ElementCheck& check) {
+  switch (check.kind) {
+    case ElementCheckKind::kGeometry: return HtmlEscape(c.Text(kTextGeometryFails));
+    case ElementCheckKind::kFit: return HtmlEscape(c.Formula(check.name));
+    default: return HtmlEscape(check.name.substr(0, 1)) + "<sub>" + HtmlEscape(check.name.substr(1)) + "</sub>";
   }
 }
 
@@ -51,13 +54,39 @@ void WriteMark(ReportStream& s, bool passed, bool fits) {
     s << " >" << kRed << limit << kNbsp << kCrossHeavy << kTwoBlanks << s.Context().Text(249) << kSpanEnd << kBEnd;
 }
 
-// The quotient of a check of the element's verdict and its mark: the utilisation, or "∞"
-// where the resistance carries nothing.
-void WriteQuotientAndMark(ReportStream& s, const ElementCheck& check, bool fits) {
-  if (std::isfinite(check.ratio))
-    s.Num(check.ratio);
+// value as it is printed with n decimals.
+double Printed(double value, int n) { return std::strtod(FormatNumber(value, n, false, '.').c_str(), nullptr); }
+
+// The decimals, n or more (up to 9), with which the printed action and resistance read as
+// their check reads: the action above the resistance where the check fails, not above it
+// where it passes (rounding keeps an action not above its resistance so).
+int DecimalsOfCheck(double action, double resistance, int n, bool passed) {
+  if (passed || !(std::fabs(action) > std::fabs(resistance))) return n;
+  while (n < 9 && std::fabs(Printed(action, n)) <= std::fabs(Printed(resistance, n))) ++n;
+  return n;
+}
+
+// "action / resistance = " and the quotient of a check of the element's verdict with its
+// mark: the utilisation, or "∞" where the resistance carries nothing (action "∞": a load that
+// cannot be worked out). Action and resistance have at least three decimals, the quotient
+// the report's; a check that fails gets as many more as show it above the resistance and
+// above 1 (1.00008 as 1.0001, never as 1.00 > 1.0).
+void WriteQuotientAndMark(ReportStream& s, const ElementCheck& check, bool fits, double action, double resistance,
+                          bool actionFinite = true) {
+  const int n = DecimalsOfCheck(action, resistance, std::max(s.P(), 3), check.passed || !actionFinite);
+  if (actionFinite)
+    s.Fixed(action, n);
   else
     s << "&#8734;";
+  s << " / ";
+  s.Fixed(resistance, n) << " = " << kB;
+  if (std::isfinite(check.ratio)) {
+    int decimals = s.NumDecimals(check.ratio);
+    while (!check.passed && check.ratio > 1.0 && decimals < 9 && Printed(check.ratio, decimals) <= 1.0) ++decimals;
+    s.Fixed(check.ratio, decimals);
+  } else {
+    s << "&#8734;";
+  }
   WriteMark(s, check.passed, fits);
 }
 
@@ -167,29 +196,36 @@ void Protocol::OpenCheck(ReportStream& s, CheckHead head, unsigned groupText) co
 }
 
 void Protocol::CloseCheck(ReportStream& s) const {
-  // The verdict the result list and the drawing show, in every form: an element that does
-  // not fit says so in red, naming the limit they name (its number with the report's
-  // separator); one that fits is fulfilled, or not fulfilled by the checks that fail.
-  const ReportContext& c = s.Context();
-  if (c.Joint && c.Element) {
-    const ElementVerdict verdict = JudgeElement(*c.Joint, *c.Element);
-    if (!verdict.Fits()) {
-      const ElementCheck& fit = verdict.checks.front();
-      s << kTr << kTdLeft << kB << kRed << kCrossHeavy << " " << c.Text(kTextElementDoesNotFit) << " "
-        << HtmlEscape(fit.kind == ElementCheckKind::kGeometry ? c.Text(kTextGeometryFails) : c.Formula(fit.name))
-        << kSpanEnd
-        << kBEnd << kTdEnd << kTrEnd;
-    } else if (verdict.Passes()) {
-      s << kTr << kTdLeft << kB << kCheckHeavy << " " << c.Text(kTextVerdictPasses) << kBEnd << kTdEnd << kTrEnd;
-    } else {
-      s << kTr << kTdLeft << kB << kRed << kCrossHeavy << " " << c.Text(kTextVerdictFails) << kColonBlank;
-      std::string names;
-      for (const ElementCheck* failed : verdict.Failures()) names += (names.empty() ? "" : "; ") + std::string(CheckSymbol(failed->kind));
-      s << names << kSpanEnd << kBEnd << kTdEnd << kTrEnd;
-    }
-  }
+  WriteVerdictRow(s);
   WriteCaptionRow(s);
   s << kTBodyEnd << kTableEnd;
+}
+
+void Protocol::WriteVerdictRow(ReportStream& s) const {
+  // The verdict the result list and the drawing show, in every form: fulfilled, or in red not
+  // fulfilled by the checks that fail, named as the list names them and in its order; an
+  // element that does not fit says so before the limit it fails.
+  const ReportContext& c = s.Context();
+  if (!c.Joint || !c.Element) return;
+  const ElementVerdict verdict = JudgeElement(*c.Joint, *c.Element);
+  s << kTr << kTdLeft << kB;
+  if (verdict.Passes()) {
+    s << kCheckHeavy << " " << c.Text(kTextVerdictPasses);
+  } else {
+    const std::vector<const ElementCheck*> failed = verdict.NamedFailures();
+    s << kRed << kCrossHeavy << " ";
+    std::size_t next = 0;
+    if (!verdict.Fits()) {
+      s << c.Text(kTextElementDoesNotFit) << " " << CheckName(c, *failed[next++]);
+      if (next < failed.size()) s << "; ";
+    }
+    if (next < failed.size()) {
+      s << c.Text(kTextVerdictFails) << kColonBlank;
+      for (std::size_t i = next; i < failed.size(); ++i) s << (i > next ? "; " : "") << CheckName(c, *failed[i]);
+    }
+    s << kSpanEnd;
+  }
+  s << kBEnd << kTdEnd << kTrEnd;
 }
 
 void Protocol::WriteCaptionRow(ReportStream& s) const {
@@ -209,18 +245,14 @@ void Protocol::WriteUtilisation(ReportStream& s, bool row) const {
   if (row) s << kTr << kTdLeft;
   else s << kBr;
   s << kB << c.Text(160) << kColonBlank << kBEnd << kBr << kB << "v<sub>Ed</sub>" << " / v<sub>Rd</sub> = " << kBEnd;
-  s.AtLeast(vEd, 3) << " / ";
-  s.AtLeast(vRd, 3) << " = " << kB;
-  WriteQuotientAndMark(s, *shear, verdict.Fits());
+  WriteQuotientAndMark(s, *shear, verdict.Fits(), vEd, vRd);
   if (shear->passed && !IsCorbelSystem(j.GetType()) && std::fabs(j.nx) > 1e-5) {
     s << "; (n<sub>x.Ed</sub> =";
     s.Num(j.nx) << " kN/m)";
   }
   if (const ElementCheck* horizontal = verdict.Find(ElementCheckKind::kHorizontal)) {
     s << kBr << kB << "h<sub>Ed</sub>" << " / h<sub>Rd</sub> = " << kBEnd;
-    s.AtLeast(0.2 * vEd, 3) << " / ";
-    s.AtLeast(0.2 * vRd, 3) << " = " << kB;
-    WriteQuotientAndMark(s, *horizontal, verdict.Fits());
+    WriteQuotientAndMark(s, *horizontal, verdict.Fits(), 0.2 * vEd, 0.2 * vRd);
   }
   if (row) s << kTdEnd << kTrEnd;
 }
@@ -316,9 +348,7 @@ void Protocol::WriteMomentUtilisation(ReportStream& s) const {
   const ElementCheck* moment = verdict.Find(ElementCheckKind::kMoment);
   if (!moment) return;
   s << kBr << kB << c.Text(160) << kColonBlank << kBEnd << kBr << "m<sub>y.Ed</sub> / m<sub>y.Rd</sub> = ";
-  s.AtLeast(j.my, 3) << " / ";
-  s.AtLeast(j.GetMomentResistance(c.Element), 3) << " = " << kB;
-  WriteQuotientAndMark(s, *moment, verdict.Fits());
+  WriteQuotientAndMark(s, *moment, verdict.Fits(), j.my, j.GetMomentResistance(c.Element));
 }
 
 void Protocol::WriteBendingDesignShort(ReportStream& s) const {
@@ -653,9 +683,5 @@ void Protocol::WriteBarTension(ReportStream& s) const {
   s.AtLeast(t->ratio, 3) << "\u2022";
   s.Num(t->barForce) << " = ";
   s.Num(t->Resistance()) << " kN/m; " << kBr << kB << "F<sub>t.Ed</sub> / F<sub>t.Rd</sub> = " << kBEnd;
-  if (t->designable) s.AtLeast(t->Total(), 3);
-  else s << "&#8734;";
-  s << " / ";
-  s.AtLeast(t->Resistance(), 3) << " = " << kB;
-  WriteQuotientAndMark(s, *check, verdict.Fits());
+  WriteQuotientAndMark(s, *check, verdict.Fits(), t->Total(), t->Resistance(), t->designable);
 }

@@ -98,34 +98,60 @@ constexpr unsigned kFull = 1u << Protocol::kFullForm;
 constexpr unsigned kShort = 1u << Protocol::kShortForm;
 constexpr unsigned kShortWithDrawing = 1u << Protocol::kShortFormWithDrawing;
 
+// Language texts: the system drawing (the name of the section its switch leaves out) and the
+// head of the line that names the sections left out.
+constexpr unsigned kTextSystemDrawing = 350;
+constexpr unsigned kTextLeftOut = 351;
+
 // One section of the report, described once: the forms that write it, the full form's
-// switch that leaves it out (null: always written) and its writer.
+// switch that leaves it out (null: always written), its writer, and the language text that
+// names it where its switch leaves it out.
 struct ReportSection {
   const char* id;
   unsigned forms;
   bool Protocol::*fullFormSwitch;
   void (Protocol::*write)(const ReportContext&);
+  unsigned nameText;
 };
 
-// The sections in report order, between the page head and the document end.
+// The sections in report order, between the page head and the document end. The summary
+// stands where the input data would begin: whatever the switches leave out, the report names
+// it, and states the loads and the verdict where their sections are left out.
 // clang-format off
 constexpr ReportSection kReportSections[] = {
-  {"firstdrawing",   kFull | kShortWithDrawing,          &Protocol::Image,           &Protocol::WriteFirstDrawing},
-  {"inputdata",      kFull,                              &Protocol::InputData,       &Protocol::WriteInputData},
-  {"inputdatashort", kShort | kShortWithDrawing,         nullptr,                    &Protocol::WriteInputDataShort},
-  {"materialdata",   kFull | kShort | kShortWithDrawing, &Protocol::MaterialData,    &Protocol::WriteMaterialData},
-  {"check",          kFull,                              &Protocol::MONTAKElements,  &Protocol::WriteCheck},
-  {"shortcheck",     kShort | kShortWithDrawing,         nullptr,                    &Protocol::WriteShortCheck},
-  {"elementtable",   kFull,                              &Protocol::BillOfMaterials, &Protocol::WriteElementTable},
-  {"drawings",       kFull,                              nullptr,                    &Protocol::WriteEndDrawings},
+  {"firstdrawing",   kFull | kShortWithDrawing,          &Protocol::Image,           &Protocol::WriteFirstDrawing, kTextSystemDrawing},
+  {"leftout",        kFull,                              nullptr,                    &Protocol::WriteLeftOutSummary, 0},
+  {"inputdata",      kFull,                              &Protocol::InputData,       &Protocol::WriteInputData,    62},
+  {"inputdatashort", kShort | kShortWithDrawing,         nullptr,                    &Protocol::WriteInputDataShort, 0},
+  {"materialdata",   kFull | kShort | kShortWithDrawing, &Protocol::MaterialData,    &Protocol::WriteMaterialData, 64},
+  {"check",          kFull,                              &Protocol::MONTAKElements,  &Protocol::WriteCheck,        67},
+  {"shortcheck",     kShort | kShortWithDrawing,         nullptr,                    &Protocol::WriteShortCheck,   0},
+  {"elementtable",   kFull,                              &Protocol::BillOfMaterials, &Protocol::WriteElementTable, 88},
+  {"drawings",       kFull,                              nullptr,                    &Protocol::WriteEndDrawings,  0},
 };
 // clang-format on
 
+// Whether the section is written in the report's form at all, switches aside.
+bool InForm(const Protocol& report, const ReportSection& section) {
+  const int form = report.ProtocolType;
+  return form >= 0 && form < 32 && (section.forms & (1u << form));
+}
+
+// Whether the full form's switch leaves the section out.
+bool SwitchedOff(const Protocol& report, const ReportSection& section) {
+  return section.fullFormSwitch && report.ProtocolType == Protocol::kFullForm && !(report.*section.fullFormSwitch);
+}
+
 // Whether the report writes the section in its form, with the full form's switch.
 bool WritesSection(const Protocol& report, const ReportSection& section) {
-  const int form = report.ProtocolType;
-  if (form < 0 || form >= 32 || !(section.forms & (1u << form))) return false;
-  return !(section.fullFormSwitch && form == Protocol::kFullForm && !(report.*section.fullFormSwitch));
+  return InForm(report, section) && !SwitchedOff(report, section);
+}
+
+// Whether the switch of the section named id leaves it out of the report's form.
+bool LeavesOut(const Protocol& report, std::string_view id) {
+  for (const ReportSection& section : kReportSections)
+    if (section.id == id) return InForm(report, section) && SwitchedOff(report, section);
+  return false;
 }
 
 // The row of the design loads over colspan cells: the page's values of the loads line, in
@@ -164,6 +190,24 @@ void WriteLoadsRow(ReportStream& s, const CJoint& j, int colspan) {
 }
 
 }  // namespace
+
+void Protocol::WriteLeftOutSummary(const ReportContext& c) {
+  // The names of the sections the switches leave out, in report order.
+  std::string names;
+  for (const ReportSection& section : kReportSections)
+    if (InForm(*this, section) && SwitchedOff(*this, section))
+      names += (names.empty() ? "" : "; ") + c.Text(section.nameText);
+  if (names.empty()) return;
+  ReportStream s(c);
+  s << kBr << "<a name=\"leftout\"> </a>" << TableStart(c, false) << kTHead << kTHeadEnd << kTFoot << kTFootEnd
+    << kTBody << kTr << kTdLeft << kB << c.Text(kTextLeftOut) << kColonBlank << kBEnd << names << kTdEnd << kTrEnd;
+  // A report without its input data still states the loads, and one without the
+  // verification still states the verdict: no report of a joint stands without them.
+  if (c.Joint && LeavesOut(*this, "inputdata")) WriteLoadsRow(s, *c.Joint, 1);
+  if (c.Joint && LeavesOut(*this, "check")) WriteVerdictRow(s);
+  s << kTBodyEnd << kTableEnd;
+  Buffer += s.Text();
+}
 
 void Protocol::WriteProtocol() {
   if (!Document) return;

@@ -36,6 +36,8 @@ public:
   // two) as it needs for three significant digits (precision 0: 0.70, 4.57, 11.3, 348, 8),
   // so that the factors of a formula multiply out to its result.
   ReportStream& Num(double value);
+  // The decimals Num gives value.
+  int NumDecimals(double value) const;
   // value with max(P, n) decimals: a number that needs n decimals, or a constant of the
   // formulas with n decimals of its own (0.3 never prints as "0").
   ReportStream& AtLeast(double value, int n) { return Fixed(value, P() > n ? P() : n); }

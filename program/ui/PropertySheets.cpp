@@ -7,6 +7,7 @@
 #include "app/MONTAK.h"
 #include "document/MONTAKDoc.h"
 #include "input/LoadPage.h"
+#include "input/ProtocolDlg.h"
 #include "input/SystemPage2.h"
 #include "input/TextFormat.h"
 #include "input/TextPage.h"
@@ -26,6 +27,10 @@ PropertySheets::PropertySheets(CMainFrame& frame) : frame_(frame) {
   m_inputSheet.AddPage(m_pSystemPage.get());
   m_pTextFormat = std::make_unique<TextFormat>(&m_reportFormatSheet);
   m_reportFormatSheet.AddPage(m_pTextFormat.get());
+  // The sections the report writes are chosen here too, by the same command: the file may
+  // switch them off, so the engineer can see and switch them.
+  m_pContents = std::make_unique<ProtocolPage>(&m_reportFormatSheet);
+  m_reportFormatSheet.AddPage(m_pContents.get());
   m_pLoadPage = std::make_unique<LoadPage>(&m_inputSheet);
   m_pTextPage = std::make_unique<TextPage>(&m_textSheet);
   m_textSheet.AddPage(m_pTextPage.get());

@@ -10,7 +10,7 @@ class DrawObj;
 class SystemPage2;
 
 // The property sheets of the main frame: the input sheet with the system (or corbel) page and
-// the shear-reinforcement page, the report-format sheet with its page and the text sheet with
+// the shear-reinforcement page, the report-format sheet with its pages and the text sheet with
 // the user-text page. The sheets and their pages live as long as the frame, which owns this;
 // their windows are made at every show (in a new pane docked left) and destroyed when the
 // sheet closes.
@@ -30,8 +30,10 @@ public:
   // The shear-reinforcement page of the input sheet and the text page of the text sheet.
   std::unique_ptr<CPropPage> m_pLoadPage;
   std::unique_ptr<CPropPage> m_pTextPage;
-  // The report-format page of the report-format sheet.
+  // The report-format page of the report-format sheet, and its contents page: the sections
+  // of the full report (a report that leaves some out names them), language and target.
   std::unique_ptr<CPropPage> m_pTextFormat;
+  std::unique_ptr<CPropPage> m_pContents;
 
   // The input sheet anew (old window and pane gone first) with the pages of the active
   // document's system; HideInputSheet closes it.

@@ -115,8 +115,10 @@ ShownVerdict ReportVerdict(const std::string& html, const std::string& doesNotFi
   ShownVerdict v;
   const std::size_t fitAt = html.find(doesNotFit);
   if (fitAt != std::string::npos) {
+    // the limit, up to the other checks the row names ("; Verification not fulfilled: …")
     const std::size_t begin = fitAt + doesNotFit.size() + 1;
-    AddName(v.failed, html.substr(begin, html.find("</span>", begin) - begin));
+    const std::size_t end = std::min(html.find("</span>", begin), html.find("; ", begin));
+    AddName(v.failed, html.substr(begin, end - begin));
   }
   for (const auto& [head, name] : {std::pair<const char*, const char*>{"v<sub>Ed</sub> / v<sub>Rd</sub> = ", "vEd"},
                                    {"h<sub>Ed</sub> / h<sub>Rd</sub> = ", "hEd"},
@@ -131,6 +133,36 @@ ShownVerdict ReportVerdict(const std::string& html, const std::string& doesNotFi
     else if (fitAt != std::string::npos) v.tickWhileNotFitting = true;
   }
   return v;
+}
+
+// What the report's verdict row names, as a reader sees it (markup dropped: F<sub>t.Ed</sub>
+// reads Ft.Ed): "OK" where it is fulfilled, else the failed checks joined as the list joins
+// them, the heads of an element that does not fit and of the verification left out.
+std::string ReportVerdictRow(const std::string& html) {
+  const std::string fulfilled = kTick + std::string(" ") + theApp().GetText(340);
+  const std::string failed = std::string(kCross) + " ";
+  if (html.find(fulfilled) != std::string::npos) return "OK";
+  const std::string doesNotFit = theApp().GetText(112) + " ";
+  const std::string notFulfilled = theApp().GetText(341) + ": ";
+  std::size_t at = html.find(failed + notFulfilled);
+  if (at == std::string::npos) at = html.find(failed + doesNotFit);
+  if (at == std::string::npos) return "(no verdict row)";
+  at += failed.size();
+  std::string row = html.substr(at, html.find("</span>", at) - at);
+  for (std::size_t tag = row.find('<'); tag != std::string::npos; tag = row.find('<', tag))
+    row.erase(tag, row.find('>', tag) + 1 - tag);
+  for (const std::string& head : {doesNotFit, notFulfilled})
+    if (const std::size_t h = row.find(head); h != std::string::npos) row.erase(h, head.size());
+  return row;
+}
+
+// Whether printed is u rounded to its decimals, which are at least the report's; a check that
+// fails reads above 1.
+bool ShowsQuotient(const std::string& printed, double u, int precision, bool passes) {
+  const std::size_t point = printed.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(printed.size() - point - 1);
+  if (decimals < precision || printed != FormatNumber(u, decimals, false, '.')) return false;
+  return passes || std::stod(printed) > 1.0;
 }
 
 class ResultsAgree : public DocumentFixture {
@@ -154,6 +186,7 @@ TEST_F(ResultsAgree, ListDrawingAndReportShowTheJointsResult) {
       judgedAlike{"the drawing and the report judge the element"}, clicked{"a clicked row"},
       verdictOK{"a row is OK exactly when every check the drawing and the report show passes"},
       verdictNames{"the failed checks the list, the drawing and the report name"},
+      verdictRow{"the failed checks the list and the report's verdict row name"},
       tickNotFitting{"a tick beside an element that does not fit"},
       choicePasses{"an element passing every check is listed but not chosen"},
       bendingOK{"an OK row whose bending check fails (systems d, e, f)"};
@@ -211,7 +244,8 @@ TEST_F(ResultsAgree, ListDrawingAndReportShowTheJointsResult) {
       if (loaded) {
         // Where the resistance carries nothing there is no quotient: "∞" in both.
         const bool carries = CarriesLoad(vRd);
-        if (NumberAfter(texts[1].Content, "vEd / vRd =") != (carries ? FormatNumber(u, 2, false, '.') : "\xE2\x88\x9E"))
+        const std::string drawn = NumberAfter(texts[1].Content, "vEd / vRd =");
+        if (!carries ? drawn != "\xE2\x88\x9E" : !ShowsQuotient(drawn, u, 2, passes))
           drawingU.Add(where, texts[1].Content + " at u = " + uText);
         doc->Report.Buffer.clear();
         doc->Report.WriteVerification();
@@ -223,7 +257,9 @@ TEST_F(ResultsAgree, ListDrawingAndReportShowTheJointsResult) {
         ASSERT_NE(result, std::string::npos) << where;
         const std::string line = html.substr(at, html.find("</b>", result) - at);
         const std::string reported = NumberAfter(line.substr(result - at), " = <b>");
-        if (reported != (carries ? FormatNumber(u, doc->Report.Precision, false, '.') : "&#8734;"))
+        // u with the report's decimals, or more where a check that fails would read 1.00: the
+        // printed quotient of a failing check is above 1
+        if (!carries ? reported != "&#8734;" : !ShowsQuotient(reported, u, doc->Report.Precision, passes))
           reportU.Add(where, line + " at u = " + uText);
         const bool drawingFails = texts[1].Content.find(kCross) != std::string::npos;
         const bool reportFails = line.find(kCross) != std::string::npos;
@@ -249,6 +285,9 @@ TEST_F(ResultsAgree, ListDrawingAndReportShowTheJointsResult) {
         if (own.image == 0 && (own.cells[1] != Joined(drawn.failed) || own.cells[1] != Joined(reported.failed)))
           verdictNames.Add(where, "the row " + own.cells[1] + ", the drawing " + Joined(drawn.failed) +
                                       ", the report " + Joined(reported.failed));
+        // the report's verdict row names what the list's row names, in its order
+        if (const std::string row = ReportVerdictRow(doc->Report.Buffer); row != own.cells[1])
+          verdictRow.Add(where, "the list " + own.cells[1] + ", the report's verdict row " + row);
         const auto& texts = drawing->RightSection.ResultTexts;
         momentLines += texts[4].Content.find(" / ") != std::string::npos;
         horizontalLines += texts[2].Content.find(" / ") != std::string::npos;
@@ -289,7 +328,8 @@ TEST_F(ResultsAgree, ListDrawingAndReportShowTheJointsResult) {
   EXPECT_GT(clamped, joints / 4);
   EXPECT_GT(notFitting, joints / 20);
   for (const Disagreement* d : {&listName, &listVRd, &listMark, &listFits, &drawingName, &drawingU, &reportU,
-                                &judgedAlike, &clicked, &verdictOK, &verdictNames, &tickNotFitting, &choicePasses,
+                                &judgedAlike, &clicked, &verdictOK, &verdictNames, &verdictRow, &tickNotFitting,
+                                &choicePasses,
                                 &bendingOK})
     EXPECT_EQ(d->count, 0) << d->what << " disagree in " << d->count << " of " << joints << " joints; first "
                            << d->first;

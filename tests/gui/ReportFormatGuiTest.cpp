@@ -189,30 +189,38 @@ TEST_F(ReportFormatGui, OlderReportDialogExchangesFormAndLanguage) {
   EXPECT_NE(frame_->Sheets().m_reportFormatSheet.GetWindow(), nullptr);
 }
 
-TEST_F(ReportFormatGui, OlderReportPageWritesTheSectionsAndTarget) {
-  PropSheet& sheet = frame_->Sheets().m_reportFormatSheet;
-  ProtocolPage page(&sheet);
+// The contents page of the report-format sheet, reached by the report settings command: the
+// sections a project file switched off show as switched off, OK writes the switches, the
+// language and the output target; the defaults alone change nothing.
+TEST_F(ReportFormatGui, ContentsPageWritesTheSectionsAndTarget) {
   doc_->Report.InputData = false;
+  doc_->Report.MONTAKElements = false;
   doc_->Report.Browser = Protocol::kOfficeWriter;
-  sheet.AddPage(&page);
-  ASSERT_TRUE(sheet.Create());
-  sheet.SetActivePage(sheet.GetPageIndex(&page));
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kSettingsReport));
   Settle();
-  ASSERT_NE(page.GetWindow(), nullptr);
-  EXPECT_FALSE(static_cast<wxCheckBox*>(page.Control(ProtocolPage::kInputData))->GetValue());
-  EXPECT_EQ(static_cast<wxListBox*>(page.Control(ProtocolPage::kTargets))->GetSelection(), 3);
-  static_cast<wxCheckBox*>(page.Control(ProtocolPage::kBillOfMaterials))->SetValue(false);
-  static_cast<wxListBox*>(page.Control(ProtocolPage::kLanguages))->SetSelection(2);
-  EXPECT_TRUE(page.OnOK());
+  PropSheet& sheet = frame_->Sheets().m_reportFormatSheet;
+  auto* page = dynamic_cast<ProtocolPage*>(sheet.GetPage(1));
+  ASSERT_NE(page, nullptr);
+  sheet.SetActivePage(1);
+  Settle();
+  ASSERT_NE(page->GetWindow(), nullptr);
+  EXPECT_FALSE(static_cast<wxCheckBox*>(page->Control(ProtocolPage::kInputData))->GetValue());
+  EXPECT_FALSE(static_cast<wxCheckBox*>(page->Control(ProtocolPage::kMONTAKElements))->GetValue());
+  EXPECT_TRUE(static_cast<wxCheckBox*>(page->Control(ProtocolPage::kBillOfMaterials))->GetValue());
+  EXPECT_EQ(static_cast<wxListBox*>(page->Control(ProtocolPage::kTargets))->GetSelection(), 3);
+  static_cast<wxCheckBox*>(page->Control(ProtocolPage::kBillOfMaterials))->SetValue(false);
+  static_cast<wxCheckBox*>(page->Control(ProtocolPage::kMONTAKElements))->SetValue(true);
+  static_cast<wxListBox*>(page->Control(ProtocolPage::kLanguages))->SetSelection(2);
+  EXPECT_TRUE(page->OnOK());
   EXPECT_FALSE(doc_->Report.BillOfMaterials);
   EXPECT_FALSE(doc_->Report.InputData);
+  EXPECT_TRUE(doc_->Report.MONTAKElements);
   EXPECT_EQ(doc_->Report.Language, 2);
-  page.OnDefaults();
-  EXPECT_TRUE(static_cast<wxCheckBox*>(page.Control(ProtocolPage::kInputData))->GetValue());
-  EXPECT_EQ(static_cast<wxListBox*>(page.Control(ProtocolPage::kTargets))->GetSelection(), 0);
+  page->OnDefaults();
+  EXPECT_TRUE(static_cast<wxCheckBox*>(page->Control(ProtocolPage::kInputData))->GetValue());
+  EXPECT_EQ(static_cast<wxListBox*>(page->Control(ProtocolPage::kTargets))->GetSelection(), 0);
   EXPECT_EQ(doc_->Report.Browser, Protocol::kOfficeWriter);  // the document waits for OK
   sheet.Close();
-  sheet.RemovePage(&page);
   Settle();
 }
 

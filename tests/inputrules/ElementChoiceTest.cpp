@@ -177,12 +177,12 @@ TEST_F(ElementChoiceTest, SecondCheckFailureCountsAsFoundAndOverUtilisationIsMar
   }
   {
     // Both checks pass but the load is too high: the row fails as the drawing and the
-    // report fail it (the check "vEd", no tick), with the one limit they use: 1.0001 fails,
-    // 1.00009 passes.
+    // report fail it (the check "vEd", no tick), with the one limit they use: a load above
+    // the resistance fails however little (1.00001), one at it passes (1.0).
     SCOPED_TRACE("utilisation at the limit");
     FakeJoint joint(JointSystemCode::kWallSlabC);
     joint.vz = 50.0;  // a load: vEd / vRd is checked only where vEd is one
-    joint.utilisation = 1.0001;
+    joint.utilisation = 1.00001;
     const ElementChoiceResult r = Run(joint, Input(false, false));
     ASSERT_EQ(Names(r), "T11 B,T11 A");
     EXPECT_EQ(r.rows[1].cells[1], "vEd");
@@ -190,7 +190,7 @@ TEST_F(ElementChoiceTest, SecondCheckFailureCountsAsFoundAndOverUtilisationIsMar
     // No candidate passes every check: the run's result is the last row's, text 144 shows.
     EXPECT_EQ(r.result, "vEd");
     EXPECT_EQ(r.noElementText, "text144");
-    joint.utilisation = 1.00009;
+    joint.utilisation = 1.0;
     const ElementChoiceResult below = Run(joint, Input(false, false));
     ASSERT_EQ(Names(below), "T11 B,T11 A");
     EXPECT_EQ(below.rows[1].cells[1], "OK");

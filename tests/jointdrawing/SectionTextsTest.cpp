@@ -23,7 +23,11 @@ TEST(RatioLine, OneFailsFromOnePointZeroZeroZeroOne) {
   };
   const Case cases[] = {
       {"1.0000 passes", 1.0, false, "vEd / vRd = 1.00 \xE2\x89\xA4 1.0 \xE2\x9C\x94"},
-      {"1.0001 fails", 1.0001, true, "vEd / vRd = 1.00 > 1.0 \xE2\x9C\x98  too high"},
+      // above 1, however little, fails, with the digits that show it above 1
+      {"1.0001 fails", 1.0001, true, "vEd / vRd = 1.0001 > 1.0 \xE2\x9C\x98  too high"},
+      {"1.000004 fails", 1.000004, true, "vEd / vRd = 1.000004 > 1.0 \xE2\x9C\x98  too high"},
+      {"1.004 fails", 1.004, true, "vEd / vRd = 1.004 > 1.0 \xE2\x9C\x98  too high"},
+      {"1.02 fails", 1.02, true, "vEd / vRd = 1.02 > 1.0 \xE2\x9C\x98  too high"},
       {"half", 0.5, false, "vEd / vRd = 0.50 \xE2\x89\xA4 1.0 \xE2\x9C\x94"},
       // No resistance: no quotient.
       {"infinite", HUGE_VAL, true, "vEd / vRd = \xE2\x88\x9E > 1.0 \xE2\x9C\x98  too high"},

@@ -46,6 +46,9 @@ TEST_F(ElementVerdictTest, ChecksInTheirOrderAndWhichFail) {
       {"no load, no moment: the fit alone", kSSD, 0.0, 0.0, 100.0, {}, -1, -1, true, true},
       {"vEd 20 / vRd 100", kWSC, 20.0, 0.0, 100.0, {K::kShear}, 0.2, -1, true, true},
       {"vEd 100.01 / vRd 100 = 1.0001 fails", kWSC, 100.01, 0.0, 100.0, {K::kShear}, 1.0001, -1, false, true},
+      // a load above the resistance fails however little; one at the resistance passes
+      {"vEd 100.001 / vRd 100 = 1.00001 fails", kWSC, 100.001, 0.0, 100.0, {K::kShear}, 1.00001, -1, false, true},
+      {"vEd 100 / vRd 100 = 1 passes", kWSC, 100.0, 0.0, 100.0, {K::kShear}, 1.0, -1, true, true},
       {"a resistance that carries nothing: infinity", kWSC, 20.0, 0.0, 0.0004, {K::kShear}, HUGE_VAL, -1, false, true},
       {"d: my −12 / −24.0137 = 0.4997", kSSD, 20.0, -12.0, 100.0, {K::kShear, K::kMoment}, 0.2, 0.499715, true, true},
       {"d: my −30 / −24.0137 = 1.2493 fails", kSSD, 20.0, -30.0, 100.0, {K::kShear, K::kMoment}, 0.2, 1.249287, true,
@@ -85,6 +88,25 @@ TEST_F(ElementVerdictTest, ChecksInTheirOrderAndWhichFail) {
     EXPECT_EQ(verdict.Failures(), failed);
     EXPECT_EQ(verdict.Fits(), verdict.checks[0].passed);
   }
+}
+
+// The failed checks a reader is told of: in their order, a name once. The limits name "vEd"
+// where the resistance carries nothing, and the quotient vEd / vRd fails with it: one check.
+TEST(ElementVerdictNames, EachFailedCheckNamedOnceInItsOrder) {
+  using K = ElementCheckKind;
+  ElementVerdict verdict;
+  verdict.checks = {{K::kFit, "vEd", 0.0, false},
+                    {K::kShear, "vEd", HUGE_VAL, false},
+                    {K::kMoment, "my.Ed", 0.5, true},
+                    {K::kTension, "Ft.Ed", 1.2, false}};
+  const std::vector<const ElementCheck*> named = verdict.NamedFailures();
+  ASSERT_EQ(named.size(), 2u);
+  EXPECT_EQ(named[0], &verdict.checks[0]);
+  EXPECT_EQ(named[1], &verdict.checks[3]);
+  verdict.checks[0] = {K::kFit, "B2.min = 235", 0.0, false};
+  const std::vector<const ElementCheck*> all = verdict.NamedFailures();
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[1], &verdict.checks[1]);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 // concrete classes, thicknesses and loads (designs that pass and designs that fail), read by
 // check_report_chains.py, which works out each printed chain and comparison again from the
 // printed numbers. Every form of every page also shows the joint's verdict: its loads, the
-// utilisation of each check that decides it with its mark, and the verdict itself.
+// utilisation of each check that decides it with its mark, and the verdict itself, whose
+// row names the failed checks the result list names, in its order; the full form with its
+// sections switched off still states the loads and the verdict and names what it leaves out
+// (verdicts.tsv, read by the checker with html5lib).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +17,7 @@
 #include <string>
 
 #include "ReportFixture.h"
+#include "inputrules/ElementChoice.h"
 #include "inputrules/SystemPageRules.h"
 #include "model/DesignContext.h"
 #include "model/ElementVerdict.h"
@@ -26,22 +30,69 @@ namespace {
 
 std::string VerdictShown(const std::string& page, const CJoint& joint, int language);
 
+// The full form's section switches of a page: a name, the switches left on, and the language
+// texts of the sections they leave out (in report order), as the line of the page names them.
+struct Switches {
+  const char* name;
+  bool image, inputData, materialData, check, billOfMaterials;
+  const char* leftOut;
+};
+constexpr Switches kAllSections{"", true, true, true, true, true, ""};
+constexpr Switches kSectionsLeftOut[] = {
+    {"-none", false, false, false, false, false, "350,62,64,67,88"},
+    {"-nocheck", true, true, true, false, true, "67"},
+    {"-noinput", true, false, true, true, true, "62"},
+};
+
 class ReportChainsTest : public ReportFixture {
 protected:
+  void SetSwitches(const Switches& on) {
+    report.Image = on.image;
+    report.InputData = on.inputData;
+    report.MaterialData = on.materialData;
+    report.MONTAKElements = on.check;
+    report.BillOfMaterials = on.billOfMaterials;
+  }
+
+  // Writes the joint's page in the form, precision, language and switches as pages/<page>.htm
+  // and its line of verdicts.tsv: the page, the result list's text of the joint's verdict in
+  // the interface of the page's language (what the page's verdict row must name), whether the
+  // joint carries a load (the page states it), and the texts of the sections left out.
+  std::string WritePage(CJoint& joint, const std::filesystem::path& pages, const std::string& page, int form,
+                        int precision, int language, const Switches& switches) {
+    report.ProtocolType = form;
+    report.Precision = precision;
+    SetSwitches(switches);
+    const std::string text = Report(joint, language);
+    SetSwitches(kAllSections);
+    std::ofstream(pages / (page + ".htm"), std::ios::binary) << text;
+    DesignContext& context = theDesignContext();
+    const int interfaceLanguage = context.GuiLanguage;
+    const char separator = context.DecimalSeparator;
+    context.GuiLanguage = language;
+    context.DecimalSeparator = language == 0 ? '.' : ',';
+    const std::string list = VerdictText(JudgeElement(joint, joint.Element));
+    context.GuiLanguage = interfaceLanguage;
+    context.DecimalSeparator = separator;
+    std::ofstream(pages / "verdicts.tsv", std::ios::binary | std::ios::app)
+        << page << "\t" << list << "\t" << (joint.GetDesignShearForce() > 1e-5 ? 1 : 0) << "\t"
+        << (form == Protocol::kFullForm ? switches.leftOut : "") << "\n";
+    return text;
+  }
+
   // The joint's pages in both forms, precisions 0 and 2 and the three languages, named
-  // "<name>-full-p0-en.htm" and so on; written counts them.
+  // "<name>-full-p0-en.htm" and so on, and its full form with sections left out, one set of
+  // switches in each language ("<name>-none-p2-en.htm", "-nocheck-p2-de", "-noinput-p2-hr");
+  // written counts them.
   void WritePages(CJoint& joint, const std::filesystem::path& pages, const std::string& name, int& written,
                   int& hidden) {
     const char* const languages[] = {"en", "de", "hr"};
     for (const int form : {Protocol::kFullForm, Protocol::kShortForm}) {
       for (const int precision : {0, 2}) {
         for (int language = 0; language < 3; ++language) {
-          report.ProtocolType = form;
-          report.Precision = precision;
           const std::string page = name + (form == Protocol::kFullForm ? "-full" : "-short") + "-p" +
                                    std::to_string(precision) + "-" + languages[language];
-          const std::string text = Report(joint, language);
-          std::ofstream(pages / (page + ".htm"), std::ios::binary) << text;
+          const std::string text = WritePage(joint, pages, page, form, precision, language, kAllSections);
           ++written;
           if (precision == 0) {
             const std::string missing = VerdictShown(text, joint, language);
@@ -50,6 +101,12 @@ protected:
           }
         }
       }
+    }
+    for (int language = 0; language < 3; ++language) {
+      const Switches& switches = kSectionsLeftOut[language];
+      WritePage(joint, pages, name + switches.name + "-p2-" + languages[language], Protocol::kFullForm, 2, language,
+                switches);
+      ++written;
     }
   }
 
@@ -189,6 +246,10 @@ const CodeRuleDesign kCodeRuleDesigns[] = {
     // shear and moment pass, the bars' tension 161.4 + 50/0.9 = 216.9 against 191.09 fails (1.14)
     {"tension", JointSystemCode::kSlabSlabD, "C30/37", 0.25, 50.0, 14.0, 0.0, "T26 110-12-15", 0.25, 0.0,
      kShearReinfNone, false},
+    // Joints at their defaults where the bars' tension alone fails or fails with the moment:
+    // e with my 7 and vEd 50, f with my 12 and vEd 25
+    {"tensione", JointSystemCode::kWallSlabE, "C20/25", 0.0, 50.0, 7.0, 0.0, nullptr, 0.0, 0.0, kShearReinfNone, false},
+    {"tensionf", JointSystemCode::kSlabSlabF, "C20/25", 0.0, 25.0, 12.0, 0.0, nullptr, 0.0, 0.0, kShearReinfNone, false},
 };
 
 // What every form of a page must show of its joint's verdict: the loads, the utilisation of
@@ -292,6 +353,30 @@ TEST_F(ReportChainsTest, EveryPrintedChainMultipliesOut) {
         passes = passes && check.passed;
     EXPECT_EQ(passes, design.passes) << verdict.Find(ElementCheckKind::kShear)->ratio;
     WritePages(*joint, pages, std::string("rule-") + design.name, written, hidden);
+  }
+  // Every system loaded at its resistance and a hair above it: vEd = vRd passes (1.00 ≤ 1.0),
+  // vEd = 1.00005 vRd fails, and its printed numbers show the load above the resistance.
+  for (const JointSystem& system : kJointSystems) {
+    for (const double factor : {1.0, 1.00005}) {
+      SCOPED_TRACE(std::string(system.key.text) + " at " + std::to_string(factor) + " vRd");
+      std::unique_ptr<CJoint> joint = MakeJointOfSystem(system.code);
+      project.ConcreteName = "C25/30";
+      joint->SetProject(&project);
+      joint->vz = 20.0;
+      joint->SelectElement(0, -1, -1);
+      joint->Design();
+      const double vRd = joint->GetGoverningResistance(&joint->Element, kWithResistanceK, kRequiredReinforcement);
+      joint->ShearLine.SetLValue(vRd * factor);
+      joint->vz = vRd * factor;
+      joint->Design();
+      const ElementVerdict verdict = JudgeElement(*joint, joint->Element);
+      const ElementCheck* shear = verdict.Find(ElementCheckKind::kShear);
+      ASSERT_NE(shear, nullptr);
+      EXPECT_NEAR(shear->ratio, factor, 1e-9);
+      EXPECT_EQ(shear->passed, factor == 1.0);
+      WritePages(*joint, pages, std::string("edge-") + system.key.text + (factor == 1.0 ? "-at" : "-above"), written,
+                 hidden);
+    }
   }
   ASSERT_GT(written, 300);
   EXPECT_EQ(hidden, 0);

@@ -250,32 +250,37 @@ public:
 };
 
 // The quotient is the utilisation, or "∞" where the resistance prints as 0.000 or is
-// negative: the utilisation of such a check is a failure mark (10.00), not vEd / vRd.
+// negative: the utilisation of such a check is a failure mark (10.00), not vEd / vRd. A load
+// above its resistance fails however little, and its numbers are printed with the digits
+// that show it above: 229.277 / 229.258 = 1.0000829 is "1.0001 > 1.0", never "1.000 ≤ 1.0 ✔";
+// 100.0001 / 100 = 1.000001 needs four decimals of the loads and six of the quotient.
 TEST_F(ReportWriterTest, UtilisationLimitAndNormalForce) {
   struct Case {
     const char* name;
-    double u, vRd, nx;
+    double vEd, u, vRd, nx;
     bool passed;
     bool note;
     const char* line;
   };
   const Case cases[] = {
-      {"1.00009 passes", 1.00009, 100.0, 0.0, true, false, "50.000 / 100.000 = <b>1.00 "},
-      {"1.0001 fails", 1.0001, 100.0, 0.0, false, false, "50.000 / 100.000 = <b>1.00 "},
-      {"tension noted", 0.5, 100.0, -20.0, true, true, "50.000 / 100.000 = <b>0.50 "},
-      {"failed check gets no note", 2.0, 100.0, -20.0, false, false, "50.000 / 100.000 = <b>2.00 "},
-      {"no resistance fails whatever u says", 0.0, 0.0, 0.0, false, false, "50.000 / 0.000 = <b>&#8734; "},
-      {"failure mark of no resistance", 10.0, 0.0, 0.0, false, false, "50.000 / 0.000 = <b>&#8734; "},
-      {"negative resistance", 10.0, -0.935, 0.0, false, false, "50.000 / -0.935 = <b>&#8734; "},
-      {"vanishing resistance", 50.0 / 0.000006, 0.000006, 0.0, false, false, "50.000 / 0.000 = <b>&#8734; "},
-      {"least resistance that carries", 100000.0, 0.0005, 0.0, false, false, " = <b>100000.00 "},
+      {"1.0 passes", 100.0, 1.0, 100.0, 0.0, true, false, "100.000 / 100.000 = <b>1.00 "},
+      {"1.00009 fails", 100.009, 1.00009, 100.0, 0.0, false, false, "100.009 / 100.000 = <b>1.0001 "},
+      {"1.0000829 fails", 229.277, 229.277 / 229.258, 229.258, 0.0, false, false, "229.277 / 229.258 = <b>1.0001 "},
+      {"1.000001 fails", 100.0001, 1.000001, 100.0, 0.0, false, false, "100.0001 / 100.0000 = <b>1.000001 "},
+      {"tension noted", 50.0, 0.5, 100.0, -20.0, true, true, "50.000 / 100.000 = <b>0.50 "},
+      {"failed check gets no note", 50.0, 2.0, 100.0, -20.0, false, false, "50.000 / 100.000 = <b>2.00 "},
+      {"no resistance fails whatever u says", 50.0, 0.0, 0.0, 0.0, false, false, "50.000 / 0.000 = <b>&#8734; "},
+      {"failure mark of no resistance", 50.0, 10.0, 0.0, 0.0, false, false, "50.000 / 0.000 = <b>&#8734; "},
+      {"negative resistance", 50.0, 10.0, -0.935, 0.0, false, false, "50.000 / -0.935 = <b>&#8734; "},
+      {"vanishing resistance", 50.0, 50.0 / 0.000006, 0.000006, 0.0, false, false, "50.000 / 0.000 = <b>&#8734; "},
+      {"least resistance that carries", 50.0, 100000.0, 0.0005, 0.0, false, false, " = <b>100000.00 "},
   };
   report.Language = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FixedJoint joint;
     joint.SetProject(&project);
-    joint.vz = 50.0;
+    joint.vz = c.vEd;
     joint.nx = c.nx;
     joint.utilisation = c.u;
     joint.resistance = c.vRd;

@@ -16,6 +16,9 @@ end a line; a superscript is a power, "10^(3)"):
   line before ("z_Ed = …" over three lines), goes on with that line's chain;
 - a comparison "p ≤ q", "p < q", "p > q", "p ≥ q" of two such sides must hold within the
   printed rounding, a ✔ stands only after "≤" or "≥", a ✘ only after ">" or "<";
+- a marked comparison (a verdict, "a / b = u ≤ 1.0 ✔", "a / b = u > 1.0 ✘") must hold at the
+  printed numbers themselves, for every side of the chain before it: "229.277 / 229.258 =
+  1.000 ≤ 1.0 ✔" and "100.000 / 100.000 = 1.00 > 1.0 ✘" contradict their marks;
 - no negative length ("… mm") is printed, and no number of a chain ends in its separator
   ("12.");
 - in a German or Croatian page no number is written with a point (the program's version
@@ -23,9 +26,21 @@ end a line; a superscript is a power, "10^(3)"):
 - a product is written with "•" only: a "*" between two terms is a stray sign.
 A line is read statement by statement (between "; " and ": " outside brackets); a statement
 that names the value the one before named goes on with its chain.
+
+Where FOLDER/verdicts.tsv names a page ("page<TAB>list<TAB>loaded<TAB>left out" a line: the
+result list's text of the joint's verdict, 1 where the joint carries a load, the language
+texts of the sections the page's switches leave out), the page is read with html5lib and
+- it has exactly one verdict row, "✔ <340>" where the list reads "OK", else "✘ " and the
+  failed checks the list names, in its order (after "<112> " of an element that does not fit
+  and "<341>: "), numbers read alike whatever their separator;
+- a joint with a load has its loads row ("<250>:");
+- a page with sections left out names them ("<351>: <names>"), in report order; no other
+  page has that line.
+The texts are those of the language files (language/language.<en|de|hr>.txt).
 """
 import html
 import math
+import multiprocessing
 import os
 import re
 import sys
@@ -332,6 +347,8 @@ def check_segment(segment, separator, faults):
     previous = None
     pending = None  # "p ≤ z_Rd = q": the left side and the relation, until q is read
     for side in sides:
+        if side.relation in ("<", ">", "\u2264", "\u2265") and side.mark is not None and side.numeric() and chain:
+            check_marked_chain(list(chain), side, faults)
         if side.relation in ("=", None) or (side.relation == "\u2265" and previous is None):
             if side.numeric():
                 chain.append(side)
@@ -399,6 +416,27 @@ def check_comparison(left, right, faults):
     check_mark_only(right, faults)
 
 
+def check_marked_chain(chain, limit, faults):
+    """A marked verdict "a / b = q ≤ 1.0 ✔" or "a / b = q > 1.0 ✘": every side of the chain
+    before it must hold the relation at its printed numbers, not only within their rounding
+    (229.277 / 229.258 = 1.000 is no load at or below its resistance, 1.00 no quotient above 1)."""
+    relation = limit.relation
+    for side in chain:
+        value = side.value
+        if not (isinstance(value, float) and math.isfinite(value)):
+            continue
+        holds = {
+            "\u2264": value <= limit.value * (1.0 + 1e-12),
+            "<": value < limit.value,
+            "\u2265": value >= limit.value * (1.0 - 1e-12),
+            ">": value > limit.value,
+        }[relation]
+        if not holds:
+            faults.append("the printed numbers contradict the mark: %s %s %s %s" % (side.text, relation, limit.text,
+                                                                                    limit.mark))
+            return
+
+
 def check_mark_only(side, faults):
     if side.mark == MARK_OK and side.relation in (">", "<"):
         faults.append("\u2714 after " + side.relation)
@@ -432,15 +470,111 @@ def check_page(path, language_separator):
     return faults
 
 
+LANGUAGE_FOLDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "language")
+_texts = {}
+
+
+def language_text(code, n):
+    """Text n of the language file of code ("en", "de", "hr"): line n + 2 of the file."""
+    if code not in _texts:
+        with open(os.path.join(LANGUAGE_FOLDER, "language.%s.txt" % code), "rb") as f:
+            _texts[code] = f.read().decode("utf-16-le").split("\r\n")
+    return _texts[code][n + 1]
+
+
+def shown(element):
+    """The text a browser shows of an element, white space as one blank."""
+    return " ".join("".join(element.itertext()).replace("\u00a0", " ").split())
+
+
+def same_numbers(text):
+    """text with a decimal comma read as a point."""
+    return re.sub(r"(?<=\d),(?=\d)", ".", text)
+
+
+def check_verdict_page(path, code, listed, loaded, left_out):
+    import html5lib
+
+    with open(path, "rb") as f:
+        doc = html5lib.parse(f.read(), treebuilder="etree", namespaceHTMLElements=False, override_encoding="utf-8")
+    body = doc.find(".//body")
+    page = shown(body) if body is not None else ""
+    passes, fails, no_fit = (language_text(code, n) for n in (340, 341, 112))
+    faults = []
+    rows = []
+    for cell in doc.iter("td"):
+        text = shown(cell)
+        if text == MARK_OK + " " + passes or text.startswith(MARK_FAIL + " " + fails + ":") or \
+                text.startswith(MARK_FAIL + " " + no_fit):
+            rows.append(text)
+    if len(rows) != 1:
+        faults.append("%d verdict rows: %s" % (len(rows), " | ".join(rows)))
+    for row in rows[:1]:
+        if listed == "OK":
+            if row != MARK_OK + " " + passes:
+                faults.append("the list reads OK, the verdict row " + row)
+            continue
+        names = row[2:]
+        if names.startswith(no_fit + " "):
+            names = names[len(no_fit) + 1:].replace("; " + fails + ": ", "; ", 1)
+        elif names.startswith(fails + ": "):
+            names = names[len(fails) + 2:]
+        else:
+            faults.append("a verdict row that fails names no check: " + row)
+            continue
+        if same_numbers(names) != same_numbers(listed):
+            faults.append("the verdict row names %s, the list %s" % (names, listed))
+    if loaded and language_text(code, 250) + ":" not in page:
+        faults.append("no loads row")
+    line = language_text(code, 351) + ": "
+    if left_out:
+        expected = line + "; ".join(language_text(code, int(n)) for n in left_out.split(","))
+        if expected not in page:
+            faults.append("the sections left out are not named as " + expected)
+    elif line in page:
+        faults.append("a page with every section names sections left out")
+    return faults
+
+
+def verdict_entries(folder):
+    """The lines of verdicts.tsv, each with its folder."""
+    listing = os.path.join(folder, "verdicts.tsv")
+    if not os.path.exists(listing):
+        return []
+    with open(listing, encoding="utf-8") as f:
+        return [(folder, line.rstrip("\n")) for line in f if line.strip()]
+
+
+def check_verdict_entry(entry):
+    folder, line = entry
+    stem, listed, loaded, left_out = line.split("\t")
+    code = stem[-2:] if stem[-3:] in ("-de", "-hr") else "en"
+    return [(stem, fault) for fault in
+            check_verdict_page(os.path.join(folder, stem + ".htm"), code, listed, loaded == "1", left_out)]
+
+
+def check_chain_entry(entry):
+    folder, name = entry
+    stem = name[:-4]
+    separator = "," if stem.endswith("-de") or stem.endswith("-hr") else "."
+    return [(stem, line, fault) for line, fault in check_page(os.path.join(folder, name), separator)]
+
+
 def main(folder):
     names = sorted(n for n in os.listdir(folder) if n.endswith(".htm"))
+    # some thousand pages: three processes, as many as a build takes
+    with multiprocessing.Pool(3) as pool:
+        chain_faults = pool.map(check_chain_entry, [(folder, name) for name in names], chunksize=64)
+        verdict_faults = pool.map(check_verdict_entry, verdict_entries(folder), chunksize=64)
     found = 0
-    for name in names:
-        stem = name[:-4]
-        separator = "," if stem.endswith("-de") or stem.endswith("-hr") else "."
-        for line, fault in check_page(os.path.join(folder, name), separator):
+    for faults in chain_faults:
+        for stem, line, fault in faults:
             found += 1
             print("%s | %s | %s" % (stem, line, fault))
+    for faults in verdict_faults:
+        for stem, fault in faults:
+            found += 1
+            print("%s | verdict | %s" % (stem, fault))
     print("%d pages; %d faults" % (len(names), found))
     return 0 if found == 0 else 1
 
