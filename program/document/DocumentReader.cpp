@@ -765,10 +765,12 @@ std::string HoldMaterial(std::string& name, Material* (DesignContext::*find)(con
 // A linear line or one through points and the joint's vEd that disagree (a file of an earlier
 // version, where the design raised the line to vEd): a joint that designs along its line
 // takes the line's largest value as its vEd, another joint's line is scaled to its vEd, as
-// the pages then show them. One line for the message, else empty.
+// the pages then show them. Another joint's line with vEd 0 keeps its shape, as a vEd of 0
+// typed leaves it. One line for the message, else empty.
 std::string AgreeLineAndShearForce(CJoint& joint, const std::string& jointName) {
   const Function& line = joint.ShearLine;
   if (line.Type != Function::kLinear && line.Type != Function::kPoints) return {};
+  if (!joint.UsesShearFunction() && joint.vz <= 1e-9) return {};
   const double largest = line.GetMaxMagnitude();
   if (std::fabs(largest - joint.vz) < 0.005) return {};
   const std::string vEd = "vEd = " + ShownNumber(joint.vz, false) + " kN/m";
