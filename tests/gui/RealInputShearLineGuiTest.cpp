@@ -69,6 +69,7 @@ protected:
     ResetApp();
     theApp().LoadSettings();
     theApp().Settings.RibbonMode = false;
+    theApp().GuiLanguage = kLanguageEnglish;
     theApp().DecimalSeparator = '.';
     frame_ = new CMainFrame();
     frame_->SetSize(1280, 1000);
@@ -96,6 +97,17 @@ protected:
     ASSERT_EQ(Joint().ShearReinfType, kShearReinfQsr);
     ASSERT_EQ(Joint().ShearLine.Type, Function::kLinear);
     ASSERT_DOUBLE_EQ(Joint().vz, 120.0);
+    // What opening told (the element the page chooses for the file's values) and changed is
+    // the file's, not the line's.
+    messages_.infos.clear();
+    frame_->GetDocument()->SetModifiedFlag(false);
+  }
+  // The messages about the joint's shear-force line.
+  std::vector<std::string> LineMessages() {
+    std::vector<std::string> told;
+    for (const std::string& info : messages_.infos)
+      if (info.find("shear-force line") != std::string::npos) told.push_back(info);
+    return told;
   }
   bool Activate() {
     frame_->Raise();
@@ -254,7 +266,7 @@ TEST_F(ShearLineRealInputGui, ThePointButtonsActOnTheLineTheShearPageShows) {
     EXPECT_NE(saved.find("\r\n3  ", record), std::string::npos) << saved.substr(record, 300);
     EXPECT_NE(saved.find(c.saved, record), std::string::npos) << saved.substr(record, 300);
     EXPECT_TRUE(messages_.warnings.empty()) << ::testing::PrintToString(messages_.warnings);
-    EXPECT_TRUE(messages_.infos.empty()) << ::testing::PrintToString(messages_.infos);
+    EXPECT_TRUE(LineMessages().empty()) << ::testing::PrintToString(LineMessages());
   }
 }
 
@@ -274,13 +286,13 @@ TEST_F(ShearLineRealInputGui, TypingVEdKeepsTheLinesShapeAndSaysSo) {
 
   TypeInto(vEd, "0");
   XdoTool("key Return");
-  ASSERT_TRUE(WaitFor([this] { return !messages_.infos.empty() || !messages_.warnings.empty(); }, 20));
+  ASSERT_TRUE(WaitFor([this] { return !LineMessages().empty() || !messages_.warnings.empty(); }, 20));
   Settle();
   EXPECT_TRUE(messages_.warnings.empty()) << ::testing::PrintToString(messages_.warnings);
-  ASSERT_EQ(messages_.infos.size(), 1u) << ::testing::PrintToString(messages_.infos);
-  EXPECT_EQ(messages_.infos[0], c + ": vEd = 0 was not taken: the joint is designed along its shear-force line "
-                                    "120 \u2192 30 kN/m, whose shape vEd = 0 would lose. For no shear force choose the "
-                                    "constant shear-force line.");
+  EXPECT_EQ(LineMessages(), std::vector<std::string>{c + ": vEd = 0 was not taken: the joint is designed along its "
+                                                         "shear-force line 120 \u2192 30 kN/m, whose shape vEd = 0 "
+                                                         "would lose. For no shear force choose the constant "
+                                                         "shear-force line."});
   messages_.infos.clear();
   EXPECT_EQ(vEd.GetValue(), "120");
   EXPECT_DOUBLE_EQ(Joint().vz, 120.0);
@@ -299,12 +311,12 @@ TEST_F(ShearLineRealInputGui, TypingVEdKeepsTheLinesShapeAndSaysSo) {
   EXPECT_DOUBLE_EQ(Joint().ShearLine.Length, 1.2);
   EXPECT_DOUBLE_EQ(Joint().GetDesignShearForce(), 30.0);
   EXPECT_TRUE(messages_.warnings.empty()) << ::testing::PrintToString(messages_.warnings);
-  ASSERT_EQ(messages_.infos.size(), 1u) << ::testing::PrintToString(messages_.infos);
-  EXPECT_EQ(messages_.infos[0], c + ": vEd = 30 kN/m scaled its shear-force line, keeping its shape: 120 \u2192 30 "
-                                    "kN/m became 30 \u2192 7.5 kN/m.");
+  const std::vector<std::string> scaled{c + ": vEd = 30 kN/m scaled its shear-force line, keeping its shape: "
+                                            "120 \u2192 30 kN/m became 30 \u2192 7.5 kN/m."};
+  EXPECT_EQ(LineMessages(), scaled);
   LoadPage& shear = ShowShearPage();
   EXPECT_EQ(Rows(shear), (PointList{{"0", "30"}, {"1.2", "7.5"}}));
-  EXPECT_EQ(messages_.infos.size(), 1u) << ::testing::PrintToString(messages_.infos);
+  EXPECT_EQ(LineMessages(), scaled);  // told once
 }
 
 }  // namespace
