@@ -331,6 +331,17 @@ TEXTS = {
     # Drawing-object descriptions
     364: ("Arc", "Bogen", "Luk"),
     428: ("Dimension", "Bemaßung", "Kota"),
+    # The joint's shear-force line and a typed vEd (%1 the joint, %2 … the values)
+    429: ("%1: vEd = %2 kN/m scaled its shear-force line, keeping its shape: %3 kN/m became %4 kN/m.",
+          "%1: vEd = %2 kN/m hat die Querkraftlinie unter Beibehaltung ihres Verlaufs skaliert: aus %3 kN/m wurde "
+          "%4 kN/m.",
+          "%1: vEd = %2 kN/m skalirao je liniju poprečne sile uz zadržani oblik: %3 kN/m postalo je %4 kN/m."),
+    430: ("%1: vEd = 0 was not taken: the joint is designed along its shear-force line %2 kN/m, whose shape vEd = 0 "
+          "would lose. For no shear force choose the constant shear-force line.",
+          "%1: vEd = 0 wurde nicht übernommen: die Fuge wird entlang ihrer Querkraftlinie %2 kN/m bemessen, deren "
+          "Verlauf vEd = 0 verlöre. Für keine Querkraft wählen Sie die konstante Querkraftlinie.",
+          "%1: vEd = 0 nije preuzet: spoj se dimenzionira duž svoje linije poprečne sile %2 kN/m, čiji bi oblik "
+          "vEd = 0 izgubio. Za poprečnu silu nula odaberite konstantnu liniju poprečne sile."),
 }
 
 HEADERS = {"en": "English", "de": "Deutsch", "hr": "Hrvatski"}

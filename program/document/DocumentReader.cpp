@@ -771,8 +771,9 @@ std::string HoldMaterial(std::string& name, Material* (DesignContext::*find)(con
 // designs along its line is designed for the line: it takes the line's largest value as its
 // vEd (a single value or a constant line only where it lies above vEd; below, it carries
 // the joint's vEd, as such a line does). Another joint's linear line or line through points
-// is scaled to its vEd. Either way the pages then show what is designed. One line for the
-// message, in the group of its change.
+// is scaled to its vEd, unless that vEd is 0: such a line keeps its shape, as a vEd of 0
+// typed leaves it. Either way the pages then show what is designed. One line for the message,
+// in the group of its change.
 void AgreeLineAndShearForce(CJoint& joint, const std::string& jointName, CMONTAKDoc::ReadChanges& changes) {
   const Function& line = joint.ShearLine;
   const bool valueLine = line.Type == Function::kValue || line.Type == Function::kConstant;
@@ -783,7 +784,7 @@ void AgreeLineAndShearForce(CJoint& joint, const std::string& jointName, CMONTAK
     joint.SetShearForce(largest);
     changes.followed += jointName + ": vEd = " + ShownNumber(read, false) + " kN/m \u2192 " +
                         ShownNumber(joint.vz, false) + " kN/m\n";
-  } else if (!joint.UsesShearFunction() && !valueLine && std::fabs(largest - read) >= kSameShearForce) {
+  } else if (!joint.UsesShearFunction() && !valueLine && read > 1e-9 && std::fabs(largest - read) >= kSameShearForce) {
     joint.SetShearForce(read);
     changes.scaled += jointName + ": max |vEd(x)| = " + ShownNumber(largest, false) + " kN/m \u2192 " +
                       ShownNumber(read, false) + " kN/m\n";

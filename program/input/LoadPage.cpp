@@ -219,7 +219,7 @@ void LoadPage::FillPointList() {
   if (!list) return;
   Busy busy(busy_);
   list->DeleteAllItems();
-  const Function& line = Line();
+  const Function line = Joint() ? ListedLine(*Joint(), Line()) : Line();
   for (int i = 0; i < line.GetPointCount(); ++i) {
     const long row = list->InsertItem(i, Number(line.GetPointX(i)));
     list->SetItem(row, 1, Number(line.GetPointValue(i)));
@@ -229,19 +229,22 @@ void LoadPage::FillPointList() {
                        wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     list->EnsureVisible(SelectedPoint);
   }
-  Control(kRemove)->Enable(line.GetPointCount() >= 1);
+  // The buttons act on the line as listed (a linear line becomes its two points), or are off.
+  const bool editable = PointsEditable(line);
+  Control(kRemove)->Enable(editable && line.GetPointCount() >= 1);
   const bool one = list->GetSelectedItemCount() < 2;
-  Control(kAdd)->Enable(one);
-  Control(kChange)->Enable(one);
+  Control(kAdd)->Enable(editable && one);
+  Control(kChange)->Enable(editable && one);
 }
 
 void LoadPage::ReadPointSelection() {
-  if (Line().Type != Function::kPoints || !GetWindow()) return;
+  // The line as the list shows it: by points, or a linear line's two ends.
+  if (Line().Type == Function::kConstant || !GetWindow()) return;
   auto* list = static_cast<wxListCtrl*>(Control(kPoints));
   const long selected = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
   if (selected >= 0) SelectedPoint = static_cast<int>(selected);
   double x = 0.0, vEdX = 0.0;
-  SelectedPointValues(Line(), SelectedPoint, x, vEdX);
+  SelectedPointValues(Joint() ? ListedLine(*Joint(), Line()) : Line(), SelectedPoint, x, vEdX);
   static_cast<wxTextCtrl*>(Control(kX))->ChangeValue(Number(x));
   static_cast<wxTextCtrl*>(Control(kVEdX))->ChangeValue(Number(vEdX));
 }

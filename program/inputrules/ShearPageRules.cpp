@@ -23,6 +23,18 @@ int RowOf(const std::array<double, N>& table, double value) {
 
 int OptionRow(bool option) { return option ? 0 : 1; }
 
+// The line through the points the page lists for it: a linear line its two ends (points it
+// holds but does not show are dropped), a line by points itself.
+Function PointsLineOf(const Function& line) {
+  if (line.Type != Function::kLinear) return line;
+  Function points = line;
+  points.Type = Function::kPoints;
+  points.ClearPoints();
+  points.AddPoint(0.0, line.LValue);
+  points.AddPoint(line.Length, line.RValue);
+  return points;
+}
+
 // A length in metres on whole millimetres (the spins step in millimetres).
 double WholeMm(double metres) { return std::round(metres * 1000.0) / 1000.0; }
 
@@ -78,6 +90,13 @@ std::vector<int> AllShearGroupControls() {
 int AnchorDiameterRow(double seldA) { return RowOf(kShearAnchorDiameters, seldA); }
 int BarDiameterRow(double barDsGiven) { return RowOf(kShearBarDiameters, barDsGiven); }
 
+Function ListedLine(const CJoint& joint, const Function& line) {
+  Function listed = line;
+  if (listed.Type == Function::kValue) listed.Value = joint.vz;
+  if (listed.Type == Function::kConstant) listed.LValue = joint.vz;
+  return listed;
+}
+
 void SelectedPointValues(const Function& line, int selected, double& x, double& vEdX) {
   if (selected >= 0 && selected < line.GetPointCount()) {
     x = line.GetPointX(selected);
@@ -103,19 +122,9 @@ ShearPageValues LoadShearPage(const CJoint& joint, const Function& line, const Q
   v.reinf50Row = OptionRow(options.bReinf50);
   v.vEd = joint.vz;  // the system page's value: the joint's own vEd, which its constant line carries
   v.length = line.GetLength();
-  v.x = line.LValue;
-  v.vEdX = line.RValue;
   v.asw = joint.asw * 10000.0;
   v.sQ = joint.sQ * 1000.0;
-  if (line.Type == Function::kPoints) {
-    if (line.GetPointCount() > 0 && selected >= 0 && selected < line.GetPointCount()) {
-      v.x = line.GetPointX(selected);
-      v.vEdX = line.GetPointValue(selected);
-    } else {
-      v.x = 0.0;
-      v.vEdX = 10.0;
-    }
-  }
+  SelectedPointValues(ListedLine(joint, line), selected, v.x, v.vEdX);
   if (std::fabs(v.x) < 1e-5) v.x = 0.0;
   if (std::fabs(v.vEdX) < 1e-5) v.vEdX = 0.0;
   v.lineMode = line.Type == Function::kConstant ? kLineConstant : kLineByPoints;
@@ -146,6 +155,8 @@ bool SetLineMode(Function& line, int lineMode, double vEd) {
   const int type = lineMode == kLineByPoints ? Function::kPoints : Function::kConstant;
   if (line.Type == type) return false;
   if (type == Function::kConstant) {
+    // A linear line keeps its two ends as the points that come back with the line by points.
+    if (line.Type == Function::kLinear) line = PointsLineOf(line);
     // The constant line over the length of the points, at the joint's vEd (their largest).
     if (line.GetLength() > 0.0) line.Length = line.GetLength();
     line.LValue = vEd;
@@ -232,24 +243,34 @@ bool StepShearSpacing(CJoint& joint, bool upArrow) {
   return true;
 }
 
+bool PointsEditable(const Function& line) { return line.Type == Function::kLinear || line.Type == Function::kPoints; }
+
 bool AddLinePoint(Function& line, double x, double vEdX) {
-  if (!std::isfinite(x) || !std::isfinite(vEdX)) return false;
-  return line.AddPoint(x, vEdX);
+  if (!PointsEditable(line) || !std::isfinite(x) || !std::isfinite(vEdX)) return false;
+  Function edited = PointsLineOf(line);
+  if (!edited.AddPoint(x, vEdX)) return false;
+  line = edited;
+  return true;
 }
 
 bool ChangeLinePoint(Function& line, int selected, int selectedCount, double x, double vEdX) {
-  if (selectedCount != 1 || selected < 0 || selected >= line.GetPointCount()) return false;
+  if (!PointsEditable(line) || selectedCount != 1 || selected < 0 || selected >= line.GetPointCount()) return false;
   if (!std::isfinite(x) || !std::isfinite(vEdX)) return false;
-  const double oldX = line.GetPointX(selected);
-  const double oldValue = line.GetPointValue(selected);
-  if (Differs(x, oldX) && !line.SetPointX(selected, x)) return false;  // neither
-  line.SetPointValue(selected, vEdX);
-  return Differs(x, oldX) || Differs(vEdX, oldValue);
+  Function edited = PointsLineOf(line);
+  const double oldX = edited.GetPointX(selected);
+  const double oldValue = edited.GetPointValue(selected);
+  if (!Differs(x, oldX) && !Differs(vEdX, oldValue)) return false;
+  if (Differs(x, oldX) && !edited.SetPointX(selected, x)) return false;  // neither
+  edited.SetPointValue(selected, vEdX);
+  line = edited;
+  return true;
 }
 
 bool RemoveLinePoint(Function& line, int& selected) {
-  if (selected < 0 || selected >= line.GetPointCount()) return false;
-  line.RemovePoint(selected);
+  if (!PointsEditable(line) || selected < 0 || selected >= line.GetPointCount()) return false;
+  Function edited = PointsLineOf(line);
+  edited.RemovePoint(selected);
+  line = edited;
   if (selected > 1) --selected;
   selected = std::clamp(selected, 0, std::max(line.GetPointCount() - 1, 0));
   return true;

@@ -85,11 +85,14 @@ struct ShearPageValues {
   int topRow = 0, roundUpRow = 0, tiledRow = 0, standardRow = 0, reinf50Row = 0;
 };
 // The page loaded from the joint, the line and the options; selected is the stored selected
-// point index (line kind 3).
+// point index, whose point x and vEd(x) show (SelectedPointValues; a constant line's carries
+// the joint's vEd).
 ShearPageValues LoadShearPage(const CJoint& joint, const Function& line, const QSROptions& options,
                               int selected);
-// x and vEd(x) of the selected point of a line given by points: those of the point when the
-// index is inside the list, else 0 and 10; a magnitude below 1e-9 becomes 0.
+// The line as the page lists it: a single value or a constant line carries the joint's vEd.
+Function ListedLine(const CJoint& joint, const Function& line);
+// x and vEd(x) of the selected point of the line as the page lists it: those of the point
+// when the index is inside the list, else 0 and 10; a magnitude below 1e-9 becomes 0.
 void SelectedPointValues(const Function& line, int selected, double& x, double& vEdX);
 
 // --- Stores; each answers whether the model changed ---
@@ -101,7 +104,7 @@ bool SetLineLength(Function& line, double length);
 // The line mode: kind 1 (constant) or 3 (by points). Points the line kept come back; without
 // any, the line keeps the load the page showed: a constant line becomes its two ends at vEd
 // (the joint's), a linear line its two ends. Points become a constant line of vEd (their
-// largest) over their length.
+// largest) over their length; a linear line keeps its two ends as the points that come back.
 bool SetLineMode(Function& line, int lineMode, double vEd);
 // sQ in mm (0 automatic): refused below 0; a change below 1e-9 m stores nothing.
 bool SetShearSpacing(CJoint& joint, double sQmm);
@@ -144,8 +147,13 @@ const std::vector<ShearPageValueRow>& ShearPageValueRows();
 // The row whose edit or spin is the control; null for none.
 const ShearPageValueRow* ShearPageValueOfControl(int control);
 
-// --- Points (line kind 3) ---
-// Adds the point x, vEd(x); false when the line refuses it.
+// --- Points (line kinds 2 and 3) ---
+// The page lists a line by points (kind 3) and a linear line (kind 2, its two ends), and its
+// point buttons act on the line as listed: the first point edit of a linear line makes it the
+// line through its two ends (kind 3, the values kept), so that the list, the drawing and the
+// file show the line edited. Other lines have no points the buttons act on.
+bool PointsEditable(const Function& line);
+// Adds the point x, vEd(x); false (the line as it was) when the line refuses it.
 bool AddLinePoint(Function& line, double x, double vEdX);
 // Changes the one selected point (selectedCount must be 1, the index inside the list) to
 // x and vEd(x): both or, when the line refuses x, neither.

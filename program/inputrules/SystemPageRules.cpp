@@ -194,9 +194,12 @@ bool NormalForceLimits(const CJoint& joint, double& lower, double& upper) {
   return true;
 }
 
-bool HoldShearForce(const CJoint&, double typed, double& v) {
+// A vEd of 0 and below it: no shear force.
+constexpr double kNoShearForce = 1e-9;  // kN/m
+
+bool HoldShearForce(const CJoint& joint, double typed, double& v) {
   v = std::fabs(typed);
-  return true;
+  return !(v <= kNoShearForce && RefusesZeroShearForce(joint));
 }
 bool HoldNormalForceRow(const CJoint& joint, double typed, double& v) {
   v = HoldNormalForce(joint, typed);
@@ -204,10 +207,12 @@ bool HoldNormalForceRow(const CJoint& joint, double typed, double& v) {
 }
 bool HoldMoment(const CJoint& joint, double typed, double& v) { return SignedMoment(joint, typed, v); }
 
-// vEd does not go below 0: from 3 kN/m the down arrow leaves 3.
-double StepShearForce(const CJoint&, double x, bool up) {
+// vEd does not go below 0: from 3 kN/m the down arrow leaves 3. Along a line with a shape it
+// stops above 0 (RefusesZeroShearForce): from 5 kN/m the down arrow leaves 5.
+double StepShearForce(const CJoint& joint, double x, bool up) {
   if (up) return x + 5.0;
-  return x >= 5.0 ? x - 5.0 : x;
+  if (x < 5.0 || (x - 5.0 <= kNoShearForce && RefusesZeroShearForce(joint))) return x;
+  return x - 5.0;
 }
 // The moment keeps its one sign: hogging moments (slab–slab d, wall–slab e) stop above −2,
 // sagging ones (slab–slab f) below 2.
@@ -570,8 +575,11 @@ EditResult ApplyPageEdit(CJoint& joint, Function& shearLine, PageValue value, do
   result.clamped = v != typed;
   result.shown = v;
   if (std::fabs(shownBefore - v) < kSame) return result;
+  const Function lineBefore = joint.ShearLine;
   Store(joint, shearLine, row, v);
   result.outcome = EditOutcome::Stored;
+  if ((lineBefore.Type == Function::kLinear || lineBefore.Type == Function::kPoints) && !(lineBefore == joint.ShearLine))
+    result.lineBefore = lineBefore;
   return result;
 }
 
@@ -654,9 +662,60 @@ std::string PageValueMessage(PageValue value, const ValueNotice& notice) {
   return ValueMessage(row.name, row.unitText, notice);
 }
 
+bool RefusesZeroShearForce(const CJoint& joint) { return joint.UsesShearFunction() && joint.ShearLine.HasShape(); }
+
+std::string ShearLineValuesText(const Function& line, char separator) {
+  constexpr int kListed = 6;  // a longer list names its first three values and its last
+  const int n = line.GetPointCount();
+  std::string text;
+  for (int i = 0; i < n; ++i) {
+    if (n > kListed && i >= 3 && i < n - 1) {
+      if (i == 3) text += " \u2192 \u2026";
+      continue;
+    }
+    if (!text.empty()) text += " \u2192 ";
+    text += FormatInterfaceNumber(line.GetPointValue(i), separator);
+  }
+  return text;
+}
+
+namespace {
+
+// Language texts of the notices about the joint's line.
+constexpr unsigned kTextLineScaled = 429;      // %1 joint, %2 vEd, %3 and %4 the line's values
+constexpr unsigned kTextZeroVEdRefused = 430;  // %1 joint, %2 the line's values
+
+// The text with %1, %2, … replaced by the arguments in order.
+std::string Filled(std::string text, std::initializer_list<std::string> arguments) {
+  int n = 1;
+  for (const std::string& argument : arguments) {
+    const std::string mark = "%" + std::to_string(n++);
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + argument.size()))
+      text.replace(at, mark.size(), argument);
+  }
+  return text;
+}
+
+std::string JointName(const CJoint& joint) {
+  const JointSystem* system = SystemOf(joint);
+  return system ? theDesignContext().GetText(system->nameText) : std::string();
+}
+
+}  // namespace
+
 std::string PageEditNotice(const CJoint& joint, PageValue value, double typed, const EditResult& result, bool german,
                            char separator) {
-  if (result.outcome != EditOutcome::Refused && !result.clamped) return {};
+  const bool lineScaled = result.outcome == EditOutcome::Stored && result.lineBefore;
+  if (value == kValueVEd && result.outcome != EditOutcome::Stored && std::fabs(typed) <= kNoShearForce &&
+      RefusesZeroShearForce(joint))
+    return Filled(theDesignContext().GetText(kTextZeroVEdRefused),
+                  {JointName(joint), ShearLineValuesText(joint.ShearLine, separator)});
+  std::string told;
+  if (lineScaled)
+    told = Filled(theDesignContext().GetText(kTextLineScaled),
+                  {JointName(joint), FormatInterfaceNumber(joint.vz, separator),
+                   ShearLineValuesText(*result.lineBefore, separator), ShearLineValuesText(joint.ShearLine, separator)});
+  if (result.outcome != EditOutcome::Refused && !result.clamped) return told;
   ValueNotice notice;
   notice.limited = PageValueLimits(joint, value, notice.lower, notice.upper);
   notice.german = german;
@@ -664,5 +723,6 @@ std::string PageEditNotice(const CJoint& joint, PageValue value, double typed, c
   notice.typed = typed;
   notice.kind = result.outcome == EditOutcome::Refused ? ValueNoticeKind::Refused : ValueNoticeKind::Clamped;
   notice.stored = result.shown;
-  return PageValueMessage(value, notice);
+  const std::string held = PageValueMessage(value, notice);
+  return told.empty() ? held : held + " " + told;
 }

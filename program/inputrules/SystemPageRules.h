@@ -3,11 +3,13 @@
 // system shows, enables and labels, and how a typed value or a spin step becomes a stored
 // joint value (limits in millimetres, the 1e-9 test, whole millimetres stored as metres).
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "inputrules/InputNumbers.h"
 #include "model/ElementJoint.h"
+#include "model/Function.h"
 
 class CJoint;
 class Function;
@@ -165,6 +167,9 @@ struct EditResult {
   EditOutcome outcome = EditOutcome::Unchanged;
   double shown = 0.0;    // the value the edit shows afterwards (clamped, or the old one)
   bool clamped = false;  // the typed value lay outside the limits and took the bound
+  // The joint's linear line or line through points before the stored value rescaled it
+  // (vEd); none when no such line changed.
+  std::optional<Function> lineBefore;
 };
 // A typed value of the page: clamped to the limits (the length L refused outside 0.6 …
 // 1000 m), compared with the old value shown (1e-9), stored (millimetres × 0.001). A
@@ -230,12 +235,22 @@ std::vector<HeldValue> HoldToPageLimits(CJoint& joint, Function& shearLine);
 // changes HoldToPageLimits returned).
 void RestoreReadValues(CJoint& joint, Function& shearLine, const std::vector<HeldValue>& held);
 
+// A joint designed along a line with a shape (Function::HasShape) takes no vEd of 0: the line
+// keeps its values through a vEd of 0, and the design would go on along them while vEd
+// showed 0. The typed 0 is not taken and the spin stops above it.
+bool RefusesZeroShearForce(const CJoint& joint);
+// The values of a line from its start, as the messages name them ("120 → 30"), with the
+// interface's separator; a long list of points gives its first and last values.
+std::string ShearLineValuesText(const Function& line, char separator);
+
 // What the page tells the engineer about a typed value it did not store as typed, naming the
 // value by its symbol and giving its range in page units where it has one (ValueMessage).
 std::string PageValueMessage(PageValue value, const ValueNotice& notice);
 // What the engineer is told after a typed value went its way (ApplyPageEdit and the element
 // choice after it): nothing where it was taken as typed; else that it was not taken, or what
 // it became, with the range the joint holds it to now, after the edit: the range the design
-// takes ("nx: -190.946 … 680 kN/m; -1000 became -190.946.").
+// takes ("nx: -190.946 … 680 kN/m; -1000 became -190.946."). A vEd that rescaled the joint's
+// line names the joint and the line's values before and after, once; a vEd of 0 refused for
+// a joint designed along its line says why, in the interface language.
 std::string PageEditNotice(const CJoint& joint, PageValue value, double typed, const EditResult& result, bool german,
                            char separator);

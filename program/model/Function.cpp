@@ -154,30 +154,38 @@ double Function::GetMaxMagnitudeFrom(double x) const {
   return largest;
 }
 
-void Function::ScaleTo(double largest) {
+bool Function::HasShape() const {
+  return (Type == kLinear || Type == kPoints) && GetMaxMagnitude() > 1e-9;
+}
+
+bool Function::ScaleTo(double largest) {
   const double target = std::fabs(largest);
   const double now = GetMaxMagnitude();
+  if (target <= 1e-9 && HasShape()) return false;  // the shape stays for the next vEd
+  const Function before = *this;
   const double factor = now > 1e-9 ? target / now : 0.0;
   // The largest values become |largest| exactly, the others their share of it.
   const auto scale = [&](double& v) {
     v = now <= 1e-9 ? target : std::fabs(v) == now ? std::copysign(target, v) : v * factor;
   };
   switch (Type) {
-    case kValue: scale(Value); return;
-    case kConstant: scale(LValue); return;
+    case kValue: scale(Value); break;
+    case kConstant: scale(LValue); break;
     case kLinear:
       scale(LValue);
       scale(RValue);
-      return;
-    default: break;
+      break;
+    default:
+      if (PointValue.GetCount() == 0 && now <= 1e-9) {
+        PointX.Clear();
+        PointX.Add(0.0);
+        PointValue.Add(target);
+        break;
+      }
+      for (int i = 0; i < PointValue.GetCount(); ++i) scale(PointValue[i]);
+      break;
   }
-  if (PointValue.GetCount() == 0 && now <= 1e-9) {
-    PointX.Clear();
-    PointX.Add(0.0);
-    PointValue.Add(target);
-    return;
-  }
-  for (int i = 0; i < PointValue.GetCount(); ++i) scale(PointValue[i]);
+  return !(*this == before);
 }
 
 double Function::GetValueAt(double x, bool flag) const {

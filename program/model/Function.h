@@ -40,10 +40,15 @@ public:
   // The largest |vEd| from x (m from the start) to the line's end; at a step at x the value
   // after it.
   double GetMaxMagnitudeFrom(double x) const;
+  // A linear line or one through points whose values are not all 0: its values carry a shape
+  // (how vEd runs along the joint) that scaling to 0 would lose.
+  bool HasShape() const;
   // The values scaled so that the largest magnitude becomes |largest|, each keeping its sign
   // and the line its shape; a line of magnitude 0 takes |largest| all along it (a line by
-  // points without points, the one point (0, |largest|)).
-  void ScaleTo(double largest);
+  // points without points, the one point (0, |largest|)). A line with a shape is never
+  // scaled to 0: it keeps its values, so that a later vEd scales the same shape. False when
+  // no value changed.
+  bool ScaleTo(double largest);
   double GetValueAt(double x, bool flag) const;
   double GetIntegral() const;
 

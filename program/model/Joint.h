@@ -326,6 +326,8 @@ public:
   double GetDesignShearForce() const;
   // vEd typed (kN/m, stored as |v|): a single value or a constant line carries it, a linear
   // line or one through points is scaled to it as its largest magnitude, keeping its shape.
+  // A vEd of 0 leaves a line with a shape as it is (Function::ScaleTo), for the next vEd to
+  // scale; the pages refuse 0 for a joint designed along such a line.
   void SetShearForce(double v);
   // The own line was edited: vz becomes the largest magnitude of a linear line or one
   // through points, the value the pages show as vEd.

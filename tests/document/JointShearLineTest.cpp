@@ -413,6 +413,51 @@ TEST_F(JointShearLines, AFileWhoseLineAndVEdDisagreeSaysSoOnce) {
   }
 }
 
+// vEd 0 typed for wall–slab c along the linear line 120 → 30 kN/m over 1.2 m is not taken: the
+// joint stays designed, drawn and reported for 120 along its line, and vEd 30 then scales the
+// line by 30/120 = 0.25 to 30 → 7.5 (a vEd of 0 flattened it for good: 0 then 30 gave
+// 30 → 30). The spin's lower arrow stops at 5 kN/m. Without shear reinforcement c takes vEd 0
+// and keeps its line 120 → 30, in its file too (opened without a message); with QSR elements
+// chosen again the line is its load again, 120, and vEd 30 scales it to 30 → 7.5.
+TEST_F(JointShearLines, AVEdOfZeroNeverLosesTheLinesShape) {
+  const Function linear = Linear(120.0, 30.0, 1.2);
+  Select(kWSC, kShearReinfQsr);
+  GiveLine(linear);
+  const EditResult zero = doc_->EditJointValue(kValueVEd, 0.0, ReadPageValue(Joint(kWSC), kValueVEd));
+  EXPECT_NE(zero.outcome, EditOutcome::Stored);
+  EXPECT_EQ(Joint(kWSC).ShearLine, linear);
+  ExpectEveryOutputShows(120.0, linear);
+  TypeVEd(30.0);
+  ExpectEveryOutputShows(30.0, Linear(30.0, 7.5, 1.2));
+  TypeVEd(5.0);
+  EXPECT_FALSE(doc_->StepJointValue(kValueVEd, false, nullptr).stored);
+  ExpectEveryOutputShows(5.0, Linear(5.0, 1.25, 1.2));
+
+  doc_ = std::make_unique<CMONTAKDoc>(&host);
+  ASSERT_TRUE(doc_->OnNewDocument());
+  Select(kWSC, kShearReinfQsr);
+  GiveLine(linear);
+  Select(kWSC, kShearReinfNone);
+  TypeVEd(0.0);
+  EXPECT_EQ(Joint(kWSC).vz, 0.0);
+  EXPECT_EQ(Joint(kWSC).ShearLine, linear);
+  const std::string path = Path("zero.mtk");
+  ASSERT_TRUE(doc_->OnSaveDocument(path));
+  {
+    WarningCapture warnings;
+    doc_ = std::make_unique<CMONTAKDoc>(&host);
+    ASSERT_TRUE(doc_->OnOpenDocument(path));
+    EXPECT_TRUE(warnings.warnings.empty()) << ::testing::PrintToString(warnings.warnings);
+  }
+  EXPECT_EQ(Joint(kWSC).vz, 0.0);
+  EXPECT_EQ(Joint(kWSC).ShearLine, linear);
+  doc_->SetSelJoint(kWSC);
+  Select(kWSC, kShearReinfQsr);
+  ExpectEveryOutputShows(120.0, linear);
+  TypeVEd(30.0);
+  ExpectEveryOutputShows(30.0, Linear(30.0, 7.5, 1.2));
+}
+
 // A single value or a line of one point has no length: it stands over the joint's length,
 // which the drawing draws and the report names ("l(vEd) = 0 → L = 2.00 m"). Wall–slab c with
 // bars, one point of 90 kN/m: the bars run along all of the joint's 2 m.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -106,7 +107,7 @@ TEST_F(ShearPageRulesTest, Loading) {
   Function line;
   line.Type = Function::kConstant;
   line.LValue = 25.0;  // vEd typed last, for another system
-  line.RValue = 0.000001;  // shown as 0
+  line.RValue = 80.0;  // a constant line does not read it
   joint->vz = 40.0;  // the constant line carries the joint's own vEd
   line.Length = 1.5;
   ShearPageValues v = LoadShearPage(*joint, line, options, 0);
@@ -116,7 +117,9 @@ TEST_F(ShearPageRulesTest, Loading) {
   EXPECT_DOUBLE_EQ(v.length, 1.5);
   EXPECT_DOUBLE_EQ(v.asw, 2.5);
   EXPECT_DOUBLE_EQ(v.sQ, 150.0);
-  EXPECT_EQ(v.vEdX, 0.0);
+  // x and vEd(x): the selected point of the line as listed, the start at the joint's vEd.
+  EXPECT_EQ(v.x, 0.0);
+  EXPECT_DOUBLE_EQ(v.vEdX, 40.0);
   EXPECT_EQ(v.anchorRow, 3);
   EXPECT_EQ(v.barRow, -1);
   EXPECT_EQ(v.topRow, 1);
@@ -135,6 +138,9 @@ TEST_F(ShearPageRulesTest, Loading) {
   v = LoadShearPage(*joint, Points({}), options, 0);
   EXPECT_EQ(v.x, 0.0);
   EXPECT_EQ(v.vEdX, 10.0);
+  // A magnitude below 1e-5 shows as 0.
+  v = LoadShearPage(*joint, Points({{0.0, 0.000001}, {0.5, 30.0}}), options, 0);
+  EXPECT_EQ(v.vEdX, 0.0);
 }
 
 TEST_F(ShearPageRulesTest, TypedValues) {
@@ -226,6 +232,166 @@ TEST_F(ShearPageRulesTest, TheLineModeKeepsTheLoad) {
   EXPECT_EQ(linear.Type, Function::kConstant);
   EXPECT_DOUBLE_EQ(linear.LValue, 120.0);
   EXPECT_DOUBLE_EQ(linear.Length, 1.2);
+}
+
+// Wall–slab c with the linear line 120 → 30 kN/m over 1.2 m of a file, which the page lists
+// as the points 0 / 120 and 1.2 / 30 (the file also holds the point 0.6 / 100 that an earlier
+// version stored unseen in the arrays a linear line does not read). The point buttons act on
+// the line as listed: the first edit makes it the line through its two ends, the unseen point
+// gone; a refused edit leaves the linear line as it was. The x and vEd(x) fields show the
+// selected point (they showed the line's start and end values as "x = 120 m, vEd(x) = 30").
+TEST_F(ShearPageRulesTest, ThePointButtonsEditALinearLineAsListed) {
+  Function file;
+  file.Type = Function::kLinear;
+  file.LValue = 120.0;
+  file.RValue = 30.0;
+  file.Length = 1.2;
+  file.PointX.Add(0.6);
+  file.PointValue.Add(100.0);
+  joint->vz = 120.0;
+  ASSERT_TRUE(PointsEditable(file));
+  struct Fields {
+    int selected;
+    double x, vEdX;
+  };
+  for (const Fields f : {Fields{0, 0.0, 120.0}, Fields{1, 1.2, 30.0}}) {
+    SCOPED_TRACE(f.selected);
+    const ShearPageValues v = LoadShearPage(*joint, file, QSROptions(), f.selected);
+    EXPECT_EQ(v.lineMode, kLineByPoints);
+    EXPECT_DOUBLE_EQ(v.x, f.x);
+    EXPECT_DOUBLE_EQ(v.vEdX, f.vEdX);
+  }
+
+  using PointList = std::vector<std::pair<double, double>>;
+  struct Row {
+    const char* name;
+    std::function<bool(Function&)> press;
+    bool changed;
+    PointList after;  // empty: the linear line as it was
+  };
+  const std::vector<Row> rows = {
+      {"Change row 1 to 50", [](Function& l) { return ChangeLinePoint(l, 1, 1, 1.2, 50.0); }, true,
+       {{0.0, 120.0}, {1.2, 50.0}}},
+      {"Add 0.6 / 100", [](Function& l) { return AddLinePoint(l, 0.6, 100.0); }, true,
+       {{0.0, 120.0}, {0.6, 100.0}, {1.2, 30.0}}},
+      {"Remove row 1",
+       [](Function& l) {
+         int selected = 1;
+         return RemoveLinePoint(l, selected);
+       },
+       true, {{0.0, 120.0}}},
+      {"Add at the start, refused", [](Function& l) { return AddLinePoint(l, 0.0, 90.0); }, false, {}},
+      {"Change row 0 past row 1, refused", [](Function& l) { return ChangeLinePoint(l, 0, 1, 1.5, 90.0); }, false, {}},
+      {"Change row 1 to what it is", [](Function& l) { return ChangeLinePoint(l, 1, 1, 1.2, 30.0); }, false, {}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Function line = file;
+    EXPECT_EQ(r.press(line), r.changed);
+    if (r.after.empty()) {
+      EXPECT_TRUE(line == file);
+      continue;
+    }
+    EXPECT_EQ(line.Type, Function::kPoints);
+    ASSERT_EQ(line.GetPointCount(), static_cast<int>(r.after.size()));
+    for (int i = 0; i < line.GetPointCount(); ++i) {
+      EXPECT_DOUBLE_EQ(line.GetPointX(i), r.after[static_cast<std::size_t>(i)].first) << i;
+      EXPECT_DOUBLE_EQ(line.GetPointValue(i), r.after[static_cast<std::size_t>(i)].second) << i;
+    }
+  }
+
+  // Constant and back: the line as listed, never the unseen point.
+  Function line = file;
+  ASSERT_TRUE(SetLineMode(line, kLineConstant, 120.0));
+  ASSERT_TRUE(SetLineMode(line, kLineByPoints, 120.0));
+  ASSERT_EQ(line.GetPointCount(), 2);
+  EXPECT_DOUBLE_EQ(line.GetPointValue(0), 120.0);
+  EXPECT_DOUBLE_EQ(line.GetPointX(1), 1.2);
+  EXPECT_DOUBLE_EQ(line.GetPointValue(1), 30.0);
+
+  // A single value has no points the buttons act on: they change nothing.
+  Function value;
+  value.Type = Function::kValue;
+  const Function valueBefore = value;
+  EXPECT_FALSE(PointsEditable(value));
+  EXPECT_FALSE(AddLinePoint(value, 0.6, 100.0));
+  EXPECT_FALSE(ChangeLinePoint(value, 1, 1, 0.6, 100.0));
+  int selected = 0;
+  EXPECT_FALSE(RemoveLinePoint(value, selected));
+  EXPECT_TRUE(value == valueBefore);
+}
+
+// vEd typed on wall–slab c along the linear line 120 → 30 kN/m over 1.2 m. 0 is not taken
+// (the line would keep 120 → 30 and the design go on along it while vEd showed 0), and the
+// notice says why, naming the joint and the line; the spin stops above 0. 30 scales the line
+// by 30/120 = 0.25 to 30 → 7.5 and the notice names both, once. A joint that does not design
+// along its line (no shear reinforcement) takes 0 and its line keeps 120 → 30, which the next
+// vEd scales: 30 → 7.5 (a vEd of 0 flattened it for good, 0 then 30 gave 30 → 30).
+TEST_F(ShearPageRulesTest, AVEdTypedKeepsTheLinesShapeAndSaysSo) {
+  theApp().Settings.SetExePath(MONTAK_SOURCE_DIR);
+  theApp().LoadLanguageFile();
+  ASSERT_FALSE(theApp().Texts.empty());
+  const std::string c = theApp().GetText(FindJointSystem(kWSC)->nameText);
+  Function linear;
+  linear.Type = Function::kLinear;
+  linear.LValue = 120.0;
+  linear.RValue = 30.0;
+  linear.Length = 1.2;
+  const auto along = [&](int kind) {
+    joint->ShearReinfType = kind;
+    joint->ShearLine = linear;
+    joint->vz = 120.0;
+  };
+  const auto type = [&](double typed) {
+    const EditResult result = ApplyPageEdit(*joint, joint->ShearLine, kValueVEd, typed, joint->vz);
+    return std::make_pair(result, PageEditNotice(*joint, kValueVEd, typed, result, false, '.'));
+  };
+  const auto ends = [&] { return std::make_pair(joint->ShearLine.GetPointValue(0), joint->ShearLine.GetPointValue(1)); };
+
+  along(kShearReinfQsr);
+  ASSERT_TRUE(RefusesZeroShearForce(*joint));
+  auto [zero, zeroNotice] = type(0.0);
+  EXPECT_NE(zero.outcome, EditOutcome::Stored);
+  EXPECT_TRUE(joint->ShearLine == linear);
+  EXPECT_DOUBLE_EQ(joint->vz, 120.0);
+  EXPECT_EQ(zeroNotice, c + ": vEd = 0 was not taken: the joint is designed along its shear-force line 120 \u2192 30 "
+                            "kN/m, whose shape vEd = 0 would lose. For no shear force choose the constant shear-force "
+                            "line.");
+  auto [thirty, thirtyNotice] = type(30.0);
+  EXPECT_EQ(thirty.outcome, EditOutcome::Stored);
+  EXPECT_EQ(ends(), std::make_pair(30.0, 7.5));
+  EXPECT_DOUBLE_EQ(joint->ShearLine.Length, 1.2);
+  EXPECT_EQ(thirtyNotice, c + ": vEd = 30 kN/m scaled its shear-force line, keeping its shape: 120 \u2192 30 kN/m "
+                              "became 30 \u2192 7.5 kN/m.");
+  // Typed again as it is: nothing stored, nothing told.
+  EXPECT_EQ(type(30.0).second, "");
+  // The spin: from 5 (5 → 1.25) the lower arrow stops.
+  ASSERT_EQ(type(5.0).first.outcome, EditOutcome::Stored);
+  EXPECT_FALSE(ApplyPageSpin(*joint, joint->ShearLine, kValueVEd, false));
+  EXPECT_EQ(ends(), std::make_pair(5.0, 1.25));
+  EXPECT_DOUBLE_EQ(joint->vz, 5.0);
+
+  // In German, with its separator.
+  theApp().GuiLanguage = kLanguageGerman;
+  along(kShearReinfQsr);
+  const EditResult german = ApplyPageEdit(*joint, joint->ShearLine, kValueVEd, 30.0, 120.0);
+  EXPECT_EQ(PageEditNotice(*joint, kValueVEd, 30.0, german, true, ','),
+            theApp().GetText(FindJointSystem(kWSC)->nameText) +
+                ": vEd = 30 kN/m hat die Querkraftlinie unter Beibehaltung ihres Verlaufs skaliert: aus 120 \u2192 30 "
+                "kN/m wurde 30 \u2192 7,5 kN/m.");
+  theApp().GuiLanguage = kLanguageEnglish;
+
+  // No shear reinforcement: 0 taken, the line's shape kept for the next vEd.
+  along(kShearReinfNone);
+  EXPECT_FALSE(RefusesZeroShearForce(*joint));
+  auto [none, noneNotice] = type(0.0);
+  EXPECT_EQ(none.outcome, EditOutcome::Stored);
+  EXPECT_EQ(joint->vz, 0.0);
+  EXPECT_TRUE(joint->ShearLine == linear);
+  EXPECT_EQ(noneNotice, "");
+  auto [back, backNotice] = type(30.0);
+  EXPECT_EQ(ends(), std::make_pair(30.0, 7.5));
+  EXPECT_NE(backNotice.find("120 \u2192 30 kN/m became 30 \u2192 7.5 kN/m"), std::string::npos) << backNotice;
 }
 
 TEST_F(ShearPageRulesTest, Spins) {

@@ -222,3 +222,55 @@ TEST(Function, ScaledToItsLargestValue) {
   value.ScaleTo(40.0);
   EXPECT_DOUBLE_EQ(value.Value, 40.0);
 }
+
+// A vEd of 0 never loses a line's shape: a linear line or one through points keeps its values
+// (ScaleTo answers that nothing changed), so that vEd 30 after it scales the same shape. By
+// hand, 30 after 0: 120 → 30 by 30/120 = 0.25 gives 30 → 7.5 (not 30 → 30, the line flattened
+// by a scale to 0); 120 / 80 / 30 gives 30 / 20 / 7.5; 30 / −40 by 30/40 = 0.75 gives
+// 22.5 / −30. A constant line and a single value carry no shape and take 0; a line whose
+// values are all 0 has none either and takes the vEd all along it.
+TEST(Function, ScalingToZeroKeepsTheShape) {
+  Function linear;
+  linear.Type = Function::kLinear;
+  linear.LValue = 120.0;
+  linear.RValue = 30.0;
+  linear.Length = 1.2;
+  struct Case {
+    const char* what;
+    Function line;
+    std::vector<double> after30;  // the values from the start after vEd 0, then 30
+  };
+  const std::vector<Case> cases = {
+      {"linear 120 to 30 over 1.2 m", linear, {30.0, 7.5}},
+      {"points 120 / 80 / 30", Points({{0, 120}, {0.6, 80}, {1.2, 30}}), {30.0, 20.0, 7.5}},
+      {"points 30 / -40", Points({{0, 30}, {1, -40}}), {22.5, -30.0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.line.HasShape());
+    Function f = c.line;
+    EXPECT_FALSE(f.ScaleTo(0.0));
+    EXPECT_FALSE(f.ScaleTo(-0.0));
+    EXPECT_TRUE(f == c.line);
+    EXPECT_TRUE(f.ScaleTo(30.0));
+    ASSERT_EQ(f.GetPointCount(), static_cast<int>(c.after30.size()));
+    for (int i = 0; i < f.GetPointCount(); ++i) {
+      EXPECT_DOUBLE_EQ(f.GetPointX(i), c.line.GetPointX(i)) << i;
+      EXPECT_NEAR(f.GetPointValue(i), c.after30[static_cast<std::size_t>(i)], 1e-12) << i;
+    }
+    EXPECT_FALSE(f.ScaleTo(30.0));  // already so
+  }
+  Function constant;
+  EXPECT_FALSE(constant.HasShape());
+  EXPECT_TRUE(constant.ScaleTo(0.0));
+  EXPECT_EQ(constant.LValue, 0.0);
+  Function value;
+  value.Type = Function::kValue;
+  EXPECT_TRUE(value.ScaleTo(0.0));
+  EXPECT_EQ(value.Value, 0.0);
+  Function zero = Points({{0, 0}, {1, 0}});
+  EXPECT_FALSE(zero.HasShape());
+  EXPECT_FALSE(zero.ScaleTo(0.0));
+  EXPECT_TRUE(zero.ScaleTo(30.0));
+  EXPECT_EQ(zero.PointValue.Items(), (std::vector<double>{30.0, 30.0}));
+}
