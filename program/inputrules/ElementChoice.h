@@ -63,9 +63,10 @@ struct ElementChoiceInput {
   int eIndex = 0;
   bool showAll = false;
   bool designOneElement = true;  // the program-wide analysis option
-  // The page shown, nothing changed: the joint keeps its element where it is of the type
-  // code, bar diameter and spacing run and passes every check (the run lists and judges
-  // only); another element is replaced as after a change.
+  // The page shown (nothing changed, show all ticked or not) or a row picked: the joint
+  // keeps its element where it is of the type code, bar diameter and spacing run and passes
+  // every check (the run lists and judges only); another element is replaced as after a
+  // change.
   bool keepOwnOfKind = false;
 };
 // How the element is chosen after an edit of the joint: the page's element controls read

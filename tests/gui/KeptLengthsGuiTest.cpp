@@ -77,8 +77,8 @@ TEST_F(KeptLengthsGui, SlabSlabFKeepsTheTypedHThroughATypedMoment) {
   EXPECT_NEAR(Joint().GetMomentResistance(&Joint().Element), 44.47, 0.005);
   EXPECT_TRUE(JudgeElement(Joint(), Joint().Element).Passes());
   ASSERT_EQ(messages.infos.size(), 1u);
-  EXPECT_NE(messages.infos[0].find(": the element T23 060-10-10 was replaced by T23 060-10-10, which the input page "
-                                   "chooses for the joint's values: h = 200 mm became 390 mm."),
+  EXPECT_NE(messages.infos[0].find(": the element T23 060-10-10 stays, with the lengths the input page chooses for "
+                                   "the joint's values: h = 200 mm became 390 mm."),
             std::string::npos)
       << messages.infos[0];
   EXPECT_EQ(ShownH(), "390");
