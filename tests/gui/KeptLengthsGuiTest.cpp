@@ -53,7 +53,7 @@ protected:
   }
 };
 
-// Slab–slab f, C25/30, B2 220 mm, Ø10/100, vEd 40 kN/m, h typed 200 mm, then my 35 kNm/m
+// Slab–slab f, C25/30, B2 220 mm, Ø10/100, vEd 40 kN/m, h typed 200 mm, then my 25 kNm/m
 // typed. The moment chooses the element again; it keeps its name, so it keeps the typed h,
 // and the design run after the edit decides: a change of h is told with both values.
 TEST_F(KeptLengthsGui, SlabSlabFKeepsTheTypedHThroughATypedMoment) {
@@ -67,11 +67,12 @@ TEST_F(KeptLengthsGui, SlabSlabFKeepsTheTypedHThroughATypedMoment) {
   const std::string element = Joint().Element.GetName();
   ASSERT_NEAR(Joint().Element.GetH(), 0.2, 1e-9) << element;
   MessageRecorder messages;
-  Type(kCtlMyEdit, "35");
-  ASSERT_NEAR(Joint().my, 35.0, 1e-9);
-  // With h = 200 mm the element fails the moment (my.Rd = 28.16 kNm/m, 35 / 28.16 = 1.24);
-  // no other element of Ø10/100 passes before it, so it keeps its name with its own h =
-  // 390 mm (my.Rd = 44.47 kNm/m, 35 / 44.47 = 0.79), and the engineer is told.
+  Type(kCtlMyEdit, "25");
+  ASSERT_NEAR(Joint().my, 25.0, 1e-9);
+  // With h = 200 mm the element's bars do not carry the tension of the moment and the shear
+  // together (Ft.Ed; my.Rd = 28.16 kNm/m); no other element of Ø10/100 passes, so it keeps
+  // its name with its own h = 390 mm (my.Rd = 44.47 kNm/m), and the engineer is told that it
+  // stays with another h, not that it was replaced by itself.
   EXPECT_EQ(Joint().Element.GetName(), "T23 060-10-10");
   EXPECT_NEAR(Joint().Element.GetH(), 0.39, 1e-9);
   EXPECT_NEAR(Joint().GetMomentResistance(&Joint().Element), 44.47, 0.005);
