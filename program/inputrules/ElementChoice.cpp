@@ -249,21 +249,24 @@ ElementChoiceResult RunElementChoice(CJoint& joint, const ElementChoiceInput& in
   // holds it.
   bool havePassing = false, haveFound = false, ownStays = false;
   Montak passing, found;
+  // The names the list without show all holds while no candidate passes (those tried first
+  // whose limits pass).
+  std::vector<std::string> listedPlain;
   // The candidate for the catalog element m, judged: the joint's own in place of the catalog
   // element of its name. Where the own fails a check with the engineer's lengths and the
   // element passes with the catalog's, that is noted: the element, if no other of the kind
   // passes, stays with the catalog's lengths.
-  bool haveOwnAsListed = false;
-  Montak ownAsListed;
+  bool haveOwnCatalog = false;
+  Montak ownCatalog;
   const auto judgeCandidate = [&](const Montak* m, const CJoint*& judge, ElementVerdict& verdict) -> const Montak* {
     const bool isOwn = m->GetName() == ownName;
     const Montak* candidate = isOwn ? &own : m;
     judge = &judgedOn(*candidate);
     verdict = JudgeElement(*judge, *candidate);
-    if (isOwn && !verdict.Passes() && !own.IsSameElement(*m) && !haveOwnAsListed) {
+    if (isOwn && !verdict.Passes() && !own.IsSameElement(*m) && !haveOwnCatalog) {
       if (JudgeElement(judgedOn(*m), *m).Passes()) {
-        haveOwnAsListed = true;
-        ownAsListed = *m;
+        haveOwnCatalog = true;
+        ownCatalog = *m;
       }
       judge = &judgedOn(own);
     }
@@ -287,6 +290,7 @@ ElementChoiceResult RunElementChoice(CJoint& joint, const ElementChoiceInput& in
     const Montak& candidate = *judgeCandidate(m, judge, verdict);
     const bool limitsPass = candidate.CheckLimits(judge, false) == "OK";
     if (triedFirst) {
+      if (limitsPass) listedPlain.push_back(candidate.GetName());
       if (limitsPass && !haveFound) {
         haveFound = true;
         found = candidate;
@@ -344,20 +348,20 @@ ElementChoiceResult RunElementChoice(CJoint& joint, const ElementChoiceInput& in
     // The box tried first does not carry the joint's values, another of the kind does.
     run.result = "OK";
     take(other);
-  } else if (haveOwnAsListed) {
+  } else if (haveOwnCatalog) {
     // Only the joint's element passes, with the catalog's lengths in place of the engineer's.
     run.result = "OK";
-    take(ownAsListed);
+    take(ownCatalog);
   } else {
     // No element of the kind passes every check: the joint chooses its element itself, as a
     // new joint does; where the list has rows but not that element, the first candidate
     // whose limits pass, which keeps the bars the page asked for.
     joint.SelectElement(input.typeIndex, input.dsIndex, input.eIndex);
     run.result = lastText;
-    // The joint's own choice may have renamed its element: the list is compared with the
-    // name it holds now.
+    // The joint's own choice may have renamed its element: the list (as it is without show
+    // all) is compared with the name it holds now.
     ownName = joint.ElementName;
-    if (FindRow(run.rows, ownName) < 0 && haveFound) {
+    if (std::ranges::find(listedPlain, ownName) == listedPlain.end() && haveFound) {
       joint.SetElementName(found.GetName());
       joint.Element = found;
       run.replaced = true;

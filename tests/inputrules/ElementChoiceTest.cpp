@@ -311,6 +311,23 @@ TEST_F(ElementChoiceTest, ShowAllListsMoreAndChoosesTheSame) {
     // Without show all the list holds the box tried first and the joint's row.
     EXPECT_EQ(Names(r), c.showAll ? "T23 060-08-15,T23 110-08-15" : "T23 110-08-15,T23 060-08-15");
   }
+  // Neither box carries the load: the joint chooses itself (here the 110 mm box), which the
+  // list without show all does not hold, so the box tried first whose limits pass is taken,
+  // with show all too.
+  for (const bool showAll : {false, true}) {
+    SCOPED_TRACE(showAll ? "none passes, show all" : "none passes");
+    FakeJoint joint(JointSystemCode::kWallSlabC);
+    joint.vz = 300.0;
+    joint.utilisationOf = {{"060-08-15", 1.2}, {"110-08-15", 1.1}};
+    joint.choice = "T23 110-08-15";
+    in.showAll = showAll;
+    in.designOneElement = true;
+    in.keepOwnOfKind = false;
+    const ElementChoiceResult r = Run(joint, in);
+    EXPECT_EQ(joint.selections, 1);
+    EXPECT_EQ(joint.ElementName, "T23 060-08-15");
+    EXPECT_EQ(r.noElementText, "text144");
+  }
 }
 
 TEST_F(ElementChoiceTest, AJointReadFromAFileKeepsItsElementAndLengths) {
