@@ -1,4 +1,6 @@
 // Editing the selected joint: its element choice, and a value clicked in the drawing.
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -22,18 +24,29 @@ namespace {
 
 bool German() { return theApp().GuiLanguage == kLanguageGerman; }
 
-// What the engineer is told when showing the page replaced the joint's element: both
-// elements, and the lengths that changed where the element keeps its name.
-// Where it is another element, the engineer's lengths it did not take (KeepEngineerLengths).
+// What the engineer is told when the element chosen for the joint's values is not the one
+// before: both elements, or the one kept where it keeps its name, and the lengths of before
+// that it does not have: those given (the engineer's that it does not take,
+// KeepEngineerLengths), else, where it keeps its name, every length that changed.
 std::string ReplacedElementText(const CJoint& joint, const Montak& before,
                                 const std::vector<LengthChange>& notTaken = {}) {
   const JointSystem* system = FindJointSystem(joint.GetType());
   const std::string name = system ? theApp().GetText(system->nameText) : std::string();
   const std::string from = before.GetName(), to = joint.Element.GetName();
   const int language = theApp().GuiLanguage;
-  const std::string lengths = LengthChangesText(from == to ? ChangedLengths(before, joint.Element) : notTaken, language,
-                                                theApp().DecimalSeparator);
+  const std::vector<LengthChange> changes = !notTaken.empty() ? notTaken
+                                            : from == to      ? ChangedLengths(before, joint.Element)
+                                                              : std::vector<LengthChange>{};
+  const std::string lengths = LengthChangesText(changes, language, theApp().DecimalSeparator);
   const std::string end = lengths.empty() ? "." : ": " + lengths + ".";
+  if (from == to) {
+    // The same element with other lengths: it is named once.
+    if (language == kLanguageGerman)
+      return name + ": Das Element " + to + " bleibt, mit den L\xC3\xA4ngen, die die Eingabeseite f\xC3\xBCr die Werte des Sto\xC3\x9F" "es w\xC3\xA4hlt" + end;
+    if (language == kLanguageCroatian)
+      return name + ": element " + to + " ostaje, s duljinama koje ulazna stranica odabire za vrijednosti spoja" + end;
+    return name + ": the element " + to + " stays, with the lengths the input page chooses for the joint's values" + end;
+  }
   if (language == kLanguageGerman)
     return name + ": Das Element " + from + " wurde durch " + to + " ersetzt, das die Eingabeseite f\xC3\xBCr die Werte des Sto\xC3\x9F" "es w\xC3\xA4hlt" + end;
   if (language == kLanguageCroatian)
@@ -45,11 +58,12 @@ std::string ReplacedElementText(const CJoint& joint, const Montak& before,
 constexpr int kHoldPasses = 3;
 
 // After the element was chosen again in place of before (a change of the joint's values,
-// options or materials): the lengths of before that the engineer set (those that differ
-// from the catalog element of its name) go over to the joint's element where they lie
-// within its limits and it passes every check with them (judged on a copy designed for
-// it); otherwise it keeps its own, and each such length it does not take is returned with
-// what it is now. Nothing when the element is before, or before's lengths are the catalog's.
+// options, materials or element, or a length typed): the lengths of before that the
+// engineer set (those that differ from the catalog element of its name) go over to the
+// joint's element where they lie within its limits and it passes every check with them
+// (judged on a copy designed for it), as many of them as it takes; each length it does not
+// take is returned with what it is now. Nothing when the element is before, or before's
+// lengths are the catalog's.
 std::vector<LengthChange> KeepEngineerLengths(CJoint& joint, const Montak& before) {
   if (joint.Element.IsSameElement(before)) return {};
   const Montak* listed = theDesignContext().FindElementByName(before.GetName(), before.MontakType);
@@ -59,21 +73,33 @@ std::vector<LengthChange> KeepEngineerLengths(CJoint& joint, const Montak& befor
     for (const LengthChange& catalog : ChangedLengths(*listed, before))
       if (catalog.which == c.which) wanted.push_back(c);  // the engineer's, and not the element's now
   if (wanted.empty()) return {};
-  std::unique_ptr<CJoint> trial = joint.Clone();
-  std::vector<LengthChange> taken, refused;
+  // Those within the element's limits, tried together first, then fewer of them.
+  std::vector<LengthChange> within;
   for (const LengthChange& w : wanted) {
-    const LengthLimits limits = GetElementLengthLimits(*trial, w.which);
-    if (w.from >= limits.lo - 0.5e-6 && w.from <= limits.hi + 0.5e-6) {
-      SetElementLength(*trial, w.which, w.from);
-      taken.push_back(w);
-    } else {
-      refused.push_back(w);
-    }
+    const LengthLimits limits = GetElementLengthLimits(joint, w.which);
+    if (w.from >= limits.lo - 0.5e-6 && w.from <= limits.hi + 0.5e-6) within.push_back(w);
   }
-  if (taken.empty()) return refused;
-  trial->Design();
-  if (!JudgeElement(*trial, trial->Element).Passes()) return wanted;
-  for (const LengthChange& w : taken) SetElementLength(joint, w.which, w.from);
+  const unsigned all = (1u << within.size()) - 1u;
+  unsigned kept = 0;
+  for (int count = static_cast<int>(within.size()); count > 0 && kept == 0; --count)
+    for (unsigned set = all; set > 0 && kept == 0; --set) {
+      if (std::popcount(set) != count) continue;
+      std::unique_ptr<CJoint> trial = joint.Clone();
+      for (size_t i = 0; i < within.size(); ++i)
+        if (set & (1u << i)) SetElementLength(*trial, within[i].which, within[i].from);
+      trial->Design();
+      if (JudgeElement(*trial, trial->Element).Passes()) kept = set;
+    }
+  std::vector<LengthChange> refused;
+  for (const LengthChange& w : wanted) {
+    bool taken = false;
+    for (size_t i = 0; i < within.size(); ++i)
+      if ((kept & (1u << i)) && within[i].which == w.which) taken = true;
+    if (taken)
+      SetElementLength(joint, w.which, w.from);
+    else
+      refused.push_back(w);
+  }
   return refused;
 }
 
@@ -121,13 +147,15 @@ std::vector<HeldValue> CMONTAKDoc::ChooseElementAsRead(CJoint& joint, std::vecto
 }
 
 JointEditResult CMONTAKDoc::FinishJointEdit(CJoint& joint, const ElementChooser& choose, bool clearHeightLarge,
-                                            const Montak* lengthsBefore) {
+                                            const Montak* lengthsBefore, bool picked,
+                                            const std::vector<ElementLength>& typed) {
   JointEditResult result;
   result.stored = true;
   std::vector<LengthChange> notTaken;
   if (choose) {
     ElementChoiceInput in = choose(joint);
     in.designOneElement = Project.DesignOneElement;
+    in.keepOwnOfKind = picked;
     // Each candidate is judged on a copy designed for it, so the choice needs no design of
     // the joint before it.
     result.run = RunElementChoice(joint, in, theApp().ElementCatalog);
@@ -137,6 +165,14 @@ JointEditResult CMONTAKDoc::FinishJointEdit(CJoint& joint, const ElementChooser&
     if (lengthsBefore) notTaken = KeepEngineerLengths(joint, *lengthsBefore);
   }
   DesignChanged();
+  // A length typed with this edit that the design gives another value (the corbel's h and ls
+  // follow from its geometry) is not the element's either.
+  for (ElementLength which : typed) {
+    const double wanted = GetElementLength(*lengthsBefore, which), now = GetElementLength(joint.Element, which);
+    const bool told = std::ranges::any_of(notTaken, [which](const LengthChange& c) { return c.which == which; });
+    if (!told && std::fabs(wanted - now) > 0.5e-6) notTaken.push_back({which, wanted, now});
+  }
+  result.lengthsNotKept = notTaken;
   if (!notTaken.empty()) ShowInfo(ReplacedElementText(joint, *lengthsBefore, notTaken));
   // The joint's own row with the results of its design.
   if (result.chosen) ShowJointRow(result.run, joint);
@@ -212,7 +248,9 @@ JointEditResult CMONTAKDoc::EditElementLength(ElementLength which, double value,
   if (!joint || std::fabs(value - GetElementLength(*joint, which)) < 1e-9) return {};
   const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
   SetElementLength(*joint, which, value);
-  return FinishJointEdit(*joint, choose, clearHeightLarge);
+  // The length typed is the engineer's: the element chosen with it keeps it where it can.
+  const Montak typed = joint->Element;
+  return FinishJointEdit(*joint, choose, clearHeightLarge, &typed, false, {which});
 }
 
 JointEditResult CMONTAKDoc::EditSurface(int surface, double h, double ls, double v, const ElementChooser& choose) {
@@ -227,7 +265,9 @@ JointEditResult CMONTAKDoc::EditSurface(int surface, double h, double ls, double
   SetElementLength(*joint, ElementLength::kAnchorage, h);
   SetElementLength(*joint, ElementLength::kLap, ls);
   SetElementLength(*joint, ElementLength::kHook, v);
-  return FinishJointEdit(*joint, choose, clearHeightLarge);
+  const Montak typed = joint->Element;
+  return FinishJointEdit(*joint, choose, clearHeightLarge, &typed, false,
+                         {ElementLength::kAnchorage, ElementLength::kLap, ElementLength::kHook});
 }
 
 JointEditResult CMONTAKDoc::RestoreElementLengths(const ElementChooser& choose) {
@@ -246,15 +286,17 @@ JointEditResult CMONTAKDoc::RestoreElementLengths(const ElementChooser& choose) 
 JointEditResult CMONTAKDoc::TakeElement(const std::string& name, int typeCode, const ElementChooser& choose) {
   CJoint* joint = GetSelJoint();
   if (!joint) return {};
+  const Montak lengthsBefore = joint->Element;
   const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
   if (!TakeListedElement(*joint, name, typeCode)) return {};
-  return FinishJointEdit(*joint, choose, clearHeightLarge);
+  return FinishJointEdit(*joint, choose, clearHeightLarge, &lengthsBefore, true);
 }
 
 JointEditResult CMONTAKDoc::PickElement(ElementPick pick, int typeIndex, int dsIndex, int eIndex,
                                         const ElementChooser& choose) {
   CJoint* joint = GetSelJoint();
   if (!joint) return {};
+  const Montak lengthsBefore = joint->Element;
   const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
   switch (pick) {
     case ElementPick::kType:
@@ -275,13 +317,14 @@ JointEditResult CMONTAKDoc::PickElement(ElementPick pick, int typeIndex, int dsI
       joint->sele = joint->Element.e;
       break;
   }
-  return FinishJointEdit(*joint, choose, clearHeightLarge);
+  return FinishJointEdit(*joint, choose, clearHeightLarge, &lengthsBefore);
 }
 
 JointEditResult CMONTAKDoc::DesignAgain(const ElementChooser& choose) {
   CJoint* joint = GetSelJoint();
   if (!joint) return {};
-  return FinishJointEdit(*joint, choose, joint->IsClearHeightLarge(&joint->Element));
+  const Montak lengthsBefore = joint->Element;
+  return FinishJointEdit(*joint, choose, joint->IsClearHeightLarge(&joint->Element), &lengthsBefore);
 }
 
 bool CMONTAKDoc::EditDesignInputs(const std::function<bool(CJoint*, ProjectDesign&)>& edit) {

@@ -54,6 +54,9 @@ struct JointEditResult {
   bool clearHeightCrossed = false;  // the joint's clear height crossed its bound
   bool chosen = false;              // the element was chosen: run is what the result list shows
   ElementChoiceResult run;
+  // The lengths the engineer set that the joint's element does not have after the edit
+  // (the engineer is told which element took which lengths in their place).
+  std::vector<LengthChange> lengthsNotKept;
 };
 class DrawView;
 class DxfWriter;
@@ -450,11 +453,16 @@ private:
   bool DrawReportPicture(int kind, bool enhanced, const std::string& path, int& height, StagedFiles* staged);
   // After an edit stored into joint: the element chosen (choose), every joint designed once,
   // the joint's row of the run shown with its design; clearHeightLarge as before the edit.
-  // lengthsBefore: the element before an edit of the joint's values, options or materials,
-  // whose lengths the engineer set go over to the element chosen where it takes them (null
-  // for an edit of the element itself).
+  // lengthsBefore: the element before the edit (with a length typed, the element with it),
+  // whose lengths the engineer set go over to the element chosen where it takes them; where
+  // it takes not all of them, the engineer is told which element took which lengths in
+  // their place (null: the catalog's lengths were asked for). picked: the engineer picked
+  // the joint's element, which stays where it passes every check. typed: the lengths of
+  // lengthsBefore typed with this edit, which the designed element must have, or the
+  // engineer is told.
   JointEditResult FinishJointEdit(CJoint& joint, const ElementChooser& choose, bool clearHeightLarge,
-                                  const Montak* lengthsBefore = nullptr);
+                                  const Montak* lengthsBefore = nullptr, bool picked = false,
+                                  const std::vector<ElementLength>& typed = {});
   // The element the input page chooses for a joint just read (as shown: its own kept where
   // it is of the kind and passes). Where another element (or other lengths) comes, the
   // values held against the element read are held again, from the values read, against the

@@ -198,6 +198,18 @@ int FindRow(const std::vector<ResultRow>& rows, const std::string& name) {
 
 }  // namespace
 
+namespace {
+
+// E-family boxes come in two heights; below a large clear height the page tries only the one
+// that suits the joint's lap length (lsJ) first.
+bool IsBoxTriedFirst(const CJoint& joint, const Montak& candidate, double lsJ) {
+  if (joint.IsClearHeightLarge(&candidate) || !candidate.IsEType()) return true;
+  bool outOfRange = false;
+  return std::fabs(candidate.B - candidate.CheckLsRange(lsJ, outOfRange)) <= 0.001;
+}
+
+}  // namespace
+
 ElementChoiceResult RunElementChoice(CJoint& joint, const ElementChoiceInput& input,
                                      const ObjectPtrVector<Montak>& catalog) {
   StopWatch watch;
@@ -224,67 +236,128 @@ ElementChoiceResult RunElementChoice(CJoint& joint, const ElementChoiceInput& in
   // see the user's h, ls and hook. A copy, since the joint's element may change below.
   const Montak own = joint.Element;
   std::string lastText;
-  // The first candidate that passes every check, and the first whose limits pass without
-  // the checks of its own lengths (taken only where no candidate passes every check).
-  bool havePassing = false, haveFound = false, ownPasses = false;
+  // The element chosen does not depend on what the list shows (show all): it is decided
+  // among the candidates tried first, and where none of those passes every check, among the
+  // other boxes of the kind, which show all lists too.
+  // Of the candidates tried first: the first that passes every check, the first whose limits
+  // pass without the checks of its own lengths (taken only where no element of the kind
+  // passes every check), and whether the joint's own passes where the list without show all
+  // holds it.
+  bool havePassing = false, haveFound = false, ownStays = false;
   Montak passing, found;
+  // The names the list without show all holds while no candidate passes (those tried first
+  // whose limits pass).
+  std::vector<std::string> listedPlain;
+  // The candidate for the catalog element m, judged: the joint's own in place of the catalog
+  // element of its name. Where the own fails a check with the engineer's lengths and the
+  // element passes with the catalog's, that is noted: the element, if no other of the kind
+  // passes, stays with the catalog's lengths.
+  bool haveOwnCatalog = false;
+  Montak ownCatalog;
+  const auto judgeCandidate = [&](const Montak* m, const CJoint*& judge, ElementVerdict& verdict) -> const Montak* {
+    const bool isOwn = m->GetName() == ownName;
+    const Montak* candidate = isOwn ? &own : m;
+    judge = &judgedOn(*candidate);
+    verdict = JudgeElement(*judge, *candidate);
+    if (isOwn && !verdict.Passes() && !own.IsSameElement(*m) && !haveOwnCatalog) {
+      if (JudgeElement(judgedOn(*m), *m).Passes()) {
+        haveOwnCatalog = true;
+        ownCatalog = *m;
+      }
+      judge = &judgedOn(own);
+    }
+    return candidate;
+  };
+  // The other boxes of the kind, in walk order, and the first of them that passes.
+  std::vector<const Montak*> others;
+  bool haveOther = false;
+  Montak other;
   for (int i = catalog.GetCount() - 1; i >= 0; --i) {
     const Montak* m = catalog.GetAt(i);
     if (!m || m->MontakType != input.typeCode) continue;
     if (std::fabs(m->ds - input.ds) > 0.001 || std::fabs(m->e - input.e) > 0.001) continue;
-    const Montak& candidate = m->GetName() == ownName ? own : *m;
-    // E-family boxes come in two heights; below a large clear height only the one that
-    // suits the joint's lap length is tried.
-    if (!joint.IsClearHeightLarge(&candidate) && !input.showAll && candidate.IsEType()) {
-      bool outOfRange = false;
-      if (std::fabs(candidate.B - candidate.CheckLsRange(lsJ, outOfRange)) > 0.001) continue;
+    const bool triedFirst = IsBoxTriedFirst(joint, m->GetName() == ownName ? own : *m, lsJ);
+    if (!triedFirst) {
+      others.push_back(m);
+      if (!input.showAll) continue;
     }
-    const CJoint& judge = judgedOn(candidate);
-    const bool limitsPass = candidate.CheckLimits(&judge, false) == "OK";
-    const bool listed = input.showAll || limitsPass;
-    if (limitsPass && !haveFound) {
-      haveFound = true;
-      found = candidate;
-    }
-    const ElementVerdict verdict = JudgeElement(judge, candidate);
-    if (verdict.Passes()) {
-      run.result = "OK";
-      if (candidate.GetName() == ownName) ownPasses = true;
-      if (!havePassing) {
-        havePassing = true;
-        passing = candidate;
+    const CJoint* judge = nullptr;
+    ElementVerdict verdict;
+    const Montak& candidate = *judgeCandidate(m, judge, verdict);
+    const bool limitsPass = candidate.CheckLimits(judge, false) == "OK";
+    if (triedFirst) {
+      if (limitsPass) listedPlain.push_back(candidate.GetName());
+      if (limitsPass && !haveFound) {
+        haveFound = true;
+        found = candidate;
       }
+      if (verdict.Passes()) {
+        // The list without show all holds every candidate whose limits pass, or with the
+        // program-wide option only those up to the first that passes.
+        if (&candidate == &own && (!havePassing || !input.designOneElement)) ownStays = true;
+        if (!havePassing) {
+          havePassing = true;
+          passing = candidate;
+        }
+      }
+    } else if (verdict.Passes() && !haveOther) {
+      haveOther = true;
+      other = candidate;
     }
     lastText = VerdictText(verdict);
-    if (listed) run.rows.push_back(MakeRow(judge, candidate, verdict, partnerColumn, momentColumn));
+    if (input.showAll || limitsPass) run.rows.push_back(MakeRow(*judge, candidate, verdict, partnerColumn, momentColumn));
     if (!input.showAll && havePassing && input.designOneElement) break;
   }
+  // None tried first passes: the other boxes of the kind are judged, as show all judged them.
+  if (!havePassing && !haveOther && !input.showAll)
+    for (const Montak* m : others) {
+      const CJoint* judge = nullptr;
+      ElementVerdict verdict;
+      const Montak& candidate = *judgeCandidate(m, judge, verdict);
+      if (verdict.Passes()) {
+        haveOther = true;
+        other = candidate;
+        break;
+      }
+    }
 
+  const auto take = [&](const Montak& element) {
+    if (element.GetName() == joint.ElementName && element.IsSameElement(joint.Element)) return;
+    joint.SetElementName(element.GetName());
+    joint.Element = element;
+    run.replaced = true;
+  };
   const bool ownOfKind = own.MontakType == input.typeCode && std::fabs(own.ds - input.ds) <= 0.001 &&
                          std::fabs(own.e - input.e) <= 0.001;
   if (input.keepOwnOfKind && ownOfKind && JudgeElement(judgedOn(own), own).Passes()) {
     // The page shown: an element of the kind run that passes every check is the engineer's
     // and stays (the list shows its row), whether or not the walk listed it.
-    if (!havePassing) run.result = lastText;
+    run.result = "OK";
   } else if (havePassing) {
-    // An element that passes every check: the joint's own while it is listed and passes
-    // (the engineer's pick), else the first that passes. The walk judged every candidate
-    // it listed, so a joint whose element fails a check after a change (a larger moment,
-    // another member thickness) takes the first element that passes.
-    if (!(ownPasses && FindRow(run.rows, ownName) >= 0)) {
-      joint.SetElementName(passing.GetName());
-      joint.Element = passing;
-      run.replaced = true;
-    }
+    // An element that passes every check: the joint's own while the list holds it and it
+    // passes (the engineer's pick), else the first that passes. The walk judged every
+    // candidate it listed, so a joint whose element fails a check after a change (a larger
+    // moment, another member thickness) takes the first element that passes.
+    run.result = "OK";
+    if (!ownStays) take(passing);
+  } else if (haveOther) {
+    // The box tried first does not carry the joint's values, another of the kind does.
+    run.result = "OK";
+    take(other);
+  } else if (haveOwnCatalog) {
+    // Only the joint's element passes, with the catalog's lengths in place of the engineer's.
+    run.result = "OK";
+    take(ownCatalog);
   } else {
-    // None passes every check: the joint chooses its element itself, as a new joint does;
-    // where the list has rows but not that element, the first candidate whose limits pass.
+    // No element of the kind passes every check: the joint chooses its element itself, as a
+    // new joint does; where the list has rows but not that element, the first candidate
+    // whose limits pass, which keeps the bars the page asked for.
     joint.SelectElement(input.typeIndex, input.dsIndex, input.eIndex);
     run.result = lastText;
-    // The joint's own choice may have renamed its element: the list is compared with the
-    // name it holds now.
+    // The joint's own choice may have renamed its element: the list (as it is without show
+    // all) is compared with the name it holds now.
     ownName = joint.ElementName;
-    if (FindRow(run.rows, ownName) < 0 && haveFound) {
+    if (std::ranges::find(listedPlain, ownName) == listedPlain.end() && haveFound) {
       joint.SetElementName(found.GetName());
       joint.Element = found;
       run.replaced = true;
@@ -398,14 +471,16 @@ double StepElementLength(double value, bool up, const LengthLimits& limits) {
   return Clamp(WholeMillimetres(value + (up ? 0.01 : -0.01)), limits);
 }
 
-double GetElementLength(const CJoint& joint, ElementLength which) {
+double GetElementLength(const Montak& element, ElementLength which) {
   switch (which) {
-    case ElementLength::kAnchorage: return joint.Element.GetH();
-    case ElementLength::kLap: return joint.Element.GetLs();
+    case ElementLength::kAnchorage: return element.GetH();
+    case ElementLength::kLap: return element.GetLs();
     case ElementLength::kHook:
-    default: return joint.Element.GetHook();
+    default: return element.GetHook();
   }
 }
+
+double GetElementLength(const CJoint& joint, ElementLength which) { return GetElementLength(joint.Element, which); }
 
 void SetElementLength(CJoint& joint, ElementLength which, double value) {
   switch (which) {
@@ -416,15 +491,6 @@ void SetElementLength(CJoint& joint, ElementLength which, double value) {
 }
 
 namespace {
-
-double LengthOf(const Montak& m, ElementLength which) {
-  switch (which) {
-    case ElementLength::kAnchorage: return m.GetH();
-    case ElementLength::kLap: return m.GetLs();
-    case ElementLength::kHook:
-    default: return m.GetHook();
-  }
-}
 
 // Two lengths read from a file with six decimals or worked out in metres are the same
 // within half a micrometre.
@@ -437,8 +503,8 @@ constexpr ElementLength kElementLengths[] = {ElementLength::kAnchorage, ElementL
 std::vector<LengthChange> ChangedLengths(const Montak& before, const Montak& now) {
   std::vector<LengthChange> changes;
   for (ElementLength which : kElementLengths)
-    if (!SameLength(LengthOf(before, which), LengthOf(now, which)))
-      changes.push_back({which, LengthOf(before, which), LengthOf(now, which)});
+    if (!SameLength(GetElementLength(before, which), GetElementLength(now, which)))
+      changes.push_back({which, GetElementLength(before, which), GetElementLength(now, which)});
   return changes;
 }
 

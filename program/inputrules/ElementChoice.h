@@ -63,9 +63,10 @@ struct ElementChoiceInput {
   int eIndex = 0;
   bool showAll = false;
   bool designOneElement = true;  // the program-wide analysis option
-  // The page shown, nothing changed: the joint keeps its element where it is of the type
-  // code, bar diameter and spacing run and passes every check (the run lists and judges
-  // only); another element is replaced as after a change.
+  // The page shown (nothing changed, show all ticked or not) or a row picked: the joint
+  // keeps its element where it is of the type code, bar diameter and spacing run and passes
+  // every check (the run lists and judges only); another element is replaced as after a
+  // change.
   bool keepOwnOfKind = false;
 };
 // How the element is chosen after an edit of the joint: the page's element controls read
@@ -75,10 +76,10 @@ struct ElementChoiceResult {
   std::vector<ResultColumn> columns;
   std::vector<ResultRow> rows;     // in walk order (from the catalog's end)
   int selectedRow = -1;            // the row of the joint's element (there always is one)
-  std::string result;              // "OK" when a candidate passed every check, else the last verdict's text
+  std::string result;              // "OK" when an element of the kind passes every check, else the last verdict's text
   bool replaced = false;           // the joint's element was replaced by the run
-  // The text under the list: language text 144 when no candidate passed every check or the
-  // joint's element fails one, else empty (the static is hidden).
+  // The text under the list: language text 144 where no element of the kind passes every
+  // check or the joint's element fails one, else empty (the static is hidden).
   std::string noElementText;
   double seconds = 0.0;            // duration of the run
 };
@@ -96,18 +97,21 @@ ElementChoiceInput GetElementChoiceInput(JointSystemCode system, const CJoint& j
 ElementChooser ChooserAsShown(JointSystemCode system, const CJoint& joint, bool designOneElement);
 // The design run: walks the catalog from its last entry to its first, lists the candidates
 // of the type code, bar diameter and spacing with their verdicts, and keeps an element that
-// passes every check: the joint's own where it is listed and passes, else the first that
-// passes. Where no candidate passes every check, the joint chooses its element itself (as a
-// new joint does), or takes the first listed one where the list lacks the joint's. With
-// keepOwnOfKind an element of the kind run that passes stays whatever the list holds.
+// passes every check: the joint's own where the list without show all holds it and it
+// passes, else the first that passes among the candidates tried first (of the E family the
+// box that suits the lap length), else the first of the other boxes of the kind that passes.
+// Where no element of the kind passes every check, the joint chooses its element itself (as
+// a new joint does), or takes the first listed one where the list lacks the joint's. Show
+// all lists more and changes no choice. With keepOwnOfKind an
+// element of the kind run that passes stays whatever the list holds.
 ElementChoiceResult RunElementChoice(CJoint& joint, const ElementChoiceInput& input,
                                      const ObjectPtrVector<Montak>& catalog);
 // The list always shows the element the joint keeps, with the verdict the drawing and the
 // report show: its row replaces the walk's row of that name, or comes first where the walk
 // has none (the joint chose an element of other bars itself), and is selected. The text
-// under the list says that no element fits when no candidate passed every check or that row
-// fails one. The run ends with
-// it; the document calls it again once the joint is designed for a new element.
+// under the list says that no element fits when no element of the kind passes every check
+// or that row fails one. The run ends with it; the document calls it again once the joint
+// is designed for a new element.
 void ShowJointRow(ElementChoiceResult& run, const CJoint& joint);
 
 // How the list names a verdict: "OK" when every check passes, else the checks that fail in
@@ -152,6 +156,7 @@ double StepElementLength(double value, bool up, const LengthLimits& limits);
 std::string ElementLengthNotice(ElementLength which, const LengthLimits& limits, bool number, double mm, bool german,
                                 char separator);
 double GetElementLength(const CJoint& joint, ElementLength which);
+double GetElementLength(const Montak& element, ElementLength which);
 void SetElementLength(CJoint& joint, ElementLength which, double value);
 
 // --- The lengths when the joint's element is chosen again ---

@@ -109,14 +109,14 @@ TEST_F(HeldOnOpenGui, AValueIsHeldOnlyAgainstTheElementTheJointEndsWith) {
   };
   const Case cases[] = {
       {kLanguageGerman, ',',
-       ": Das Element T23 085-08-15 wurde durch T23 085-08-15 ersetzt, das die Eingabeseite f\xC3\xBCr die Werte des "
+       ": Das Element T23 085-08-15 bleibt, mit den L\xC3\xA4ngen, die die Eingabeseite f\xC3\xBCr die Werte des "
        "Sto\xC3\x9F" "es w\xC3\xA4hlt: h = 200 mm wurde zu 320 mm."},
       {kLanguageCroatian, ',',
-       ": element T23 085-08-15 zamijenjen je elementom T23 085-08-15, koji ulazna stranica odabire za vrijednosti "
-       "spoja: h = 200 mm promijenjeno u 320 mm."},
+       ": element T23 085-08-15 ostaje, s duljinama koje ulazna stranica odabire za vrijednosti spoja: h = 200 mm "
+       "promijenjeno u 320 mm."},
       {kLanguageEnglish, '.',
-       ": the element T23 085-08-15 was replaced by T23 085-08-15, which the input page chooses for the joint's "
-       "values: h = 200 mm became 320 mm."},
+       ": the element T23 085-08-15 stays, with the lengths the input page chooses for the joint's values: h = 200 mm "
+       "became 320 mm."},
   };
   const std::string path = Written("d-tension-h200.mtk", 0.2);
   for (const Case& c : cases) {
@@ -162,8 +162,8 @@ TEST_F(HeldOnOpenGui, TheIssuesFileOpensWithTheElementThatTakesItsTension) {
   Open(copy.string());
   EXPECT_TRUE(messages.warnings.empty()) << messages.warnings.front();
   ASSERT_EQ(messages.infos.size(), 1u);
-  EXPECT_NE(messages.infos[0].find(": the element T23 085-08-15 was replaced by T23 085-08-15, which the input page "
-                                   "chooses for the joint's values: h = 200 mm became 320 mm."),
+  EXPECT_NE(messages.infos[0].find(": the element T23 085-08-15 stays, with the lengths the input page chooses for "
+                                   "the joint's values: h = 200 mm became 320 mm."),
             std::string::npos)
       << messages.infos[0];
   EXPECT_NEAR(Joint().nx, kTension, 1e-6);

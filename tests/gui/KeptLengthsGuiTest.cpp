@@ -53,7 +53,7 @@ protected:
   }
 };
 
-// Slab–slab f, C25/30, B2 220 mm, Ø10/100, vEd 10 kN/m, h typed 200 mm, then my 35 kNm/m
+// Slab–slab f, C25/30, B2 220 mm, Ø10/100, vEd 40 kN/m, h typed 200 mm, then my 25 kNm/m
 // typed. The moment chooses the element again; it keeps its name, so it keeps the typed h,
 // and the design run after the edit decides: a change of h is told with both values.
 TEST_F(KeptLengthsGui, SlabSlabFKeepsTheTypedHThroughATypedMoment) {
@@ -62,24 +62,24 @@ TEST_F(KeptLengthsGui, SlabSlabFKeepsTheTypedHThroughATypedMoment) {
   Type(kCtlB2Edit, "220");
   Pick(kDiameterCombo, "10");
   Pick(kSpacingCombo, "100");
-  // (a small shear: the bars' tension F_M + vEd·d/z stays below their force at h 390 mm)
-  Type(kCtlVEdEdit, "10");
+  Type(kCtlVEdEdit, "40");
   Type(kHEdit, "200");
   const std::string element = Joint().Element.GetName();
   ASSERT_NEAR(Joint().Element.GetH(), 0.2, 1e-9) << element;
   MessageRecorder messages;
-  Type(kCtlMyEdit, "35");
-  ASSERT_NEAR(Joint().my, 35.0, 1e-9);
-  // With h = 200 mm the element fails the moment (my.Rd = 28.16 kNm/m, 35 / 28.16 = 1.24);
-  // no other element of Ø10/100 passes before it, so it keeps its name with its own h =
-  // 390 mm (my.Rd = 44.47 kNm/m, 35 / 44.47 = 0.79), and the engineer is told.
+  Type(kCtlMyEdit, "25");
+  ASSERT_NEAR(Joint().my, 25.0, 1e-9);
+  // With h = 200 mm the element's bars do not carry the tension of the moment and the shear
+  // together (Ft.Ed; my.Rd = 28.16 kNm/m); no other element of Ø10/100 passes, so it keeps
+  // its name with its own h = 390 mm (my.Rd = 44.47 kNm/m), and the engineer is told that it
+  // stays with another h, not that it was replaced by itself.
   EXPECT_EQ(Joint().Element.GetName(), "T23 060-10-10");
   EXPECT_NEAR(Joint().Element.GetH(), 0.39, 1e-9);
   EXPECT_NEAR(Joint().GetMomentResistance(&Joint().Element), 44.47, 0.005);
   EXPECT_TRUE(JudgeElement(Joint(), Joint().Element).Passes());
   ASSERT_EQ(messages.infos.size(), 1u);
-  EXPECT_NE(messages.infos[0].find(": the element T23 060-10-10 was replaced by T23 060-10-10, which the input page "
-                                   "chooses for the joint's values: h = 200 mm became 390 mm."),
+  EXPECT_NE(messages.infos[0].find(": the element T23 060-10-10 stays, with the lengths the input page chooses for "
+                                   "the joint's values: h = 200 mm became 390 mm."),
             std::string::npos)
       << messages.infos[0];
   EXPECT_EQ(ShownH(), "390");

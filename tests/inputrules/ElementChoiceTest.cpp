@@ -2,6 +2,7 @@
 // run's walk on a small catalog of its own, and the texts beside the list.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -28,7 +29,10 @@ public:
   bool IsClearHeightLarge(const Montak*) const override { return large; }
   bool IsAnchoredInB1() const override { return true; }
   double GetGoverningResistance(const Montak*, int, int) const override { return 100.0; }
-  double GetUtilisation(const Montak*, int, int) const override { return utilisation; }
+  double GetUtilisation(const Montak* m, int, int) const override {
+    const auto own = m ? utilisationOf.find(m->Name) : utilisationOf.end();
+    return own != utilisationOf.end() ? own->second : utilisation;
+  }
   double GetMinElementCover2(const Montak*) const override { return 0.02; }
   double GetMinElementCover3(const Montak*) const override { return 0.02; }
   double GetElementPosition(const Montak*, double& second) const override {
@@ -45,6 +49,7 @@ public:
   }
   bool large = false;
   double utilisation = 0.5;
+  std::map<std::string, double> utilisationOf;  // by the element's Name, where it has its own
   int selections = 0;
   int lastFlag = -1;
   std::string choice;
@@ -248,6 +253,80 @@ TEST_F(ElementChoiceTest, WhichElementTheJointKeeps) {
     EXPECT_FALSE(r.replaced);
     EXPECT_EQ(joint.ElementName, "T11 A");
     EXPECT_EQ(r.selectedRow, 1);
+  }
+}
+
+// Type 23 (E family), ds 8 mm, e 150 mm below a large clear height: the box that suits the
+// lap is 60 mm high (Montak::CheckLsRange), so the page tries it first; the 110 mm box is
+// listed with show all only. Under a load the 60 mm box fails (vEd / vRd = 1.01) and the
+// 110 mm one passes (0.91): the joint gets the 110 mm box whatever the list shows, and "no
+// suitable element" is not said. Showing the page again (keepOwnOfKind), with or without
+// show all, changes nothing.
+TEST_F(ElementChoiceTest, ShowAllListsMoreAndChoosesTheSame) {
+  const auto box = [](const std::string& name, double height) {
+    Montak m = Element(name, 0.32, height);
+    m.MontakType = 23;
+    m.MainName = "T23";
+    return m;
+  };
+  Add(box("110-08-15", 0.11));
+  Add(box("060-08-15", 0.06));
+  ElementChoiceInput in = Input();
+  in.typeCode = 23;
+  struct Case {
+    const char* name;
+    const char* element;  // the joint's before the run, "" for none of the kind
+    bool showAll, designOne, keepOwn;
+  };
+  const Case cases[] = {
+      {"a joint with no element of the kind", "", false, true, false},
+      {"the same with show all", "", true, true, false},
+      {"the same listing every element found", "", false, false, false},
+      {"the joint's 110 mm box after a change", "110-08-15", false, true, false},
+      {"the same with show all", "110-08-15", true, true, false},
+      {"the page shown", "110-08-15", false, true, true},
+      {"the page shown with show all", "110-08-15", true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeJoint joint(JointSystemCode::kWallSlabC);
+    joint.vz = 300.0;  // a load: vEd / vRd is checked
+    joint.utilisationOf = {{"060-08-15", 1.01}, {"110-08-15", 0.91}};
+    if (*c.element) {
+      joint.Element = box(c.element, 0.11);
+      joint.ElementName = joint.Element.GetName();
+    }
+    in.showAll = c.showAll;
+    in.designOneElement = c.designOne;
+    in.keepOwnOfKind = c.keepOwn;
+    const ElementChoiceResult r = Run(joint, in);
+    EXPECT_EQ(joint.ElementName, "T23 110-08-15");
+    EXPECT_EQ(r.replaced, !*c.element);
+    EXPECT_EQ(joint.selections, 0);
+    EXPECT_EQ(r.result, "OK");
+    EXPECT_EQ(r.noElementText, "");
+    ASSERT_GE(r.selectedRow, 0);
+    EXPECT_EQ(r.rows[r.selectedRow].cells[0], "T23 110-08-15");
+    EXPECT_EQ(r.rows[r.selectedRow].image, 1);
+    // Without show all the list holds the box tried first and the joint's row.
+    EXPECT_EQ(Names(r), c.showAll ? "T23 060-08-15,T23 110-08-15" : "T23 110-08-15,T23 060-08-15");
+  }
+  // Neither box carries the load: the joint chooses itself (here the 110 mm box), which the
+  // list without show all does not hold, so the box tried first whose limits pass is taken,
+  // with show all too.
+  for (const bool showAll : {false, true}) {
+    SCOPED_TRACE(showAll ? "none passes, show all" : "none passes");
+    FakeJoint joint(JointSystemCode::kWallSlabC);
+    joint.vz = 300.0;
+    joint.utilisationOf = {{"060-08-15", 1.2}, {"110-08-15", 1.1}};
+    joint.choice = "T23 110-08-15";
+    in.showAll = showAll;
+    in.designOneElement = true;
+    in.keepOwnOfKind = false;
+    const ElementChoiceResult r = Run(joint, in);
+    EXPECT_EQ(joint.selections, 1);
+    EXPECT_EQ(joint.ElementName, "T23 060-08-15");
+    EXPECT_EQ(r.noElementText, "text144");
   }
 }
 

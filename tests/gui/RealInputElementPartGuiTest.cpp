@@ -1,0 +1,157 @@
+// The element part of the system page driven through the X server (xdotool): a typed h that
+// the element cannot take is told, with the element and the length that took its place, and
+// the box shows that length; a load typed on a new document before the element part was ever
+// shown gets the element the part then shows, which show all, ticked and unticked, leaves as
+// it is. In a process and on a display of its own (RealInput.h).
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/listctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "GuiTesting.h"
+#include "RealInput.h"
+#include "app/MONTAK.h"
+#include "document/MONTAKDoc.h"
+#include "input/DockScrollPane.h"
+#include "input/PropSheet.h"
+#include "input/SystemPage2.h"
+#include "inputrules/SystemPageRules.h"
+#include "model/ElementVerdict.h"
+#include "model/Joint.h"
+#include "ui/CommandIds.h"
+#include "ui/MainFrm.h"
+
+namespace {
+
+constexpr int kList = 1044, kShowAll = 1075, kHEdit = 1048, kLsEdit = 1051, kNoElement = 1118;
+constexpr int kDiameterCombo = 1056, kSpacingCombo = 1057;
+
+class ElementPartRealInputGui : public ClassicFrameRealInput {
+protected:
+  // A new document of the system with the input sheet shown, the pane at its top.
+  void Select(JointSystemCode system) {
+    ASSERT_TRUE(LoadProgramData());
+    ASSERT_TRUE(frame_->NewDocument());
+    frame_->Systems().SelectJointSystem(system, false);
+    ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemDialogBar));
+    ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsSystemPageVisible(); }, 30));
+    ASSERT_TRUE(Activate());
+    Settle();
+  }
+  wxWindow& Page() { return *frame_->Sheets().m_pSystemPage->GetWindow(); }
+  template <class T>
+  T& Control(int id) {
+    T* control = dynamic_cast<T*>(Page().FindWindow(id));
+    EXPECT_NE(control, nullptr) << id;
+    return *control;
+  }
+  CJoint& Joint() { return *frame_->GetDocument()->GetCurrentJoint(); }
+  // Whether the window lies in the part of the pane the screen shows.
+  bool InView(wxWindow& window) {
+    wxWindow* pane = frame_->Sheets().m_inputSheet.GetPane();
+    const wxRect shown(pane->GetScreenPosition(), pane->GetClientSize());
+    return window.IsShownOnScreen() && shown.Contains(window.GetScreenRect().GetTopLeft());
+  }
+  // Scrolls the pane so that the window lies inside it.
+  void ScrollIntoView(wxWindow& window) {
+    CScrollDockablePane* pane = frame_->Sheets().m_inputSheet.GetPane();
+    const wxPoint inPane = pane->ScreenToClient(window.GetScreenPosition());
+    const wxPoint at = pane->GetScrollPosition();
+    pane->ScrollToPosition(wxPoint(at.x, std::max(0, at.y + inPane.y - pane->GetClientSize().y / 3)));
+    Settle();
+  }
+  // The edit given the keyboard focus with its text selected, the text typed through the X
+  // server and Enter pressed.
+  void TypeKeys(wxTextCtrl& edit, const std::string& text) {
+    edit.SetFocus();
+    ASSERT_TRUE(WaitFor([&edit] { return wxWindow::FindFocus() == &edit; }, 30));
+    edit.SelectAll();
+    XdoTool("type --delay 30 " + text);
+    ASSERT_TRUE(WaitFor([&] { return edit.GetValue().utf8_string() == text; }, 20)) << edit.GetValue();
+    XdoTool("key Return");
+  }
+  // The element the list selects.
+  std::string SelectedRow() {
+    auto& list = Control<wxListCtrl>(kList);
+    const long row = list.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    return row < 0 ? std::string() : list.GetItemText(row).utf8_string();
+  }
+};
+
+// Slab–slab d, C30/37, B2 250 mm, Ø12/150, vEd 50 kN/m: T26 110-12-15 with h 460 mm. h typed
+// 150 mm: with it the element fails, and so does every other of Ø12/150 the page tries; the
+// page takes T26 135-12-15 with its own h, says so, and the box shows 460.
+TEST_F(ElementPartRealInputGui, AnHTheElementCannotTakeIsToldAndTheBoxShowsWhatTookItsPlace) {
+  if (RanInAProcessOfItsOwn()) return;
+  Select(kSSD);
+  PickIn(Page(), kCtlConcrete, "C30/37");
+  TypeInto(Page(), kCtlB2Edit, "250");
+  PickIn(Page(), kDiameterCombo, "12");
+  PickIn(Page(), kSpacingCombo, "150");
+  TypeInto(Page(), kCtlVEdEdit, "50");
+  ASSERT_EQ(Joint().Element.GetName(), "T26 110-12-15");
+  auto& h = Control<wxTextCtrl>(kHEdit);
+  ScrollIntoView(h);
+  MessageRecorder messages;
+  TypeKeys(h, "150");
+  ASSERT_TRUE(WaitFor([&] { return !messages.infos.empty(); }, 30));
+  EXPECT_EQ(Joint().Element.GetName(), "T26 135-12-15");
+  EXPECT_NEAR(Joint().Element.GetH(), 0.46, 1e-9);
+  EXPECT_TRUE(JudgeElement(Joint(), Joint().Element).Passes());
+  ASSERT_EQ(messages.infos.size(), 1u);
+  EXPECT_NE(messages.infos[0].find(": the element T26 110-12-15 was replaced by T26 135-12-15, which the input page "
+                                   "chooses for the joint's values: h = 150 mm became 460 mm."),
+            std::string::npos)
+      << messages.infos[0];
+  EXPECT_TRUE(WaitFor([&] { return h.GetValue() == "460"; }, 20)) << h.GetValue();
+  EXPECT_EQ(SelectedRow(), "T26 135-12-15");
+}
+
+// Wall–wall b, new document: T23 110-08-15. vEd typed 300 kN/m with the element part out of
+// the pane's view and never shown: the 60 mm box the page tries first fails, the 110 mm box
+// carries it. The element part, scrolled into view, shows that element selected with its h
+// and ls and no "no suitable element"; show all, ticked and unticked through the X server,
+// changes neither the element nor the document.
+TEST_F(ElementPartRealInputGui, ALoadTypedBeforeTheElementPartIsShownGetsTheElementItShows) {
+  if (RanInAProcessOfItsOwn()) return;
+  Select(kWWB);
+  ASSERT_EQ(Joint().Element.GetName(), "T23 110-08-15");
+  auto& list = Control<wxListCtrl>(kList);
+  ASSERT_FALSE(InView(list));
+  TypeKeys(Control<wxTextCtrl>(kCtlVEdEdit), "300");
+  ASSERT_TRUE(WaitFor([this] { return std::fabs(Joint().vz - 300.0) < 1e-9; }, 30)) << Joint().vz;
+  EXPECT_EQ(Joint().Element.GetName(), "T23 110-08-15");
+  EXPECT_TRUE(JudgeElement(Joint(), Joint().Element).Passes());
+  ScrollIntoView(list);
+  ASSERT_TRUE(InView(list));
+  EXPECT_EQ(SelectedRow(), "T23 110-08-15");
+  EXPECT_FALSE(Control<wxStaticText>(kNoElement).IsShown());
+  EXPECT_EQ(Control<wxTextCtrl>(kHEdit).GetValue(), "320");
+  EXPECT_EQ(Control<wxTextCtrl>(kLsEdit).GetValue(), "320");
+  CMONTAKDoc* doc = frame_->GetDocument();
+  doc->SetModifiedFlag(false);
+  auto& showAll = Control<wxCheckBox>(kShowAll);
+  ScrollIntoView(showAll);
+  MessageRecorder messages;
+  for (const bool ticked : {true, false}) {
+    SCOPED_TRACE(ticked ? "ticked" : "unticked");
+    const wxRect box = showAll.GetScreenRect();
+    ClickAt(wxPoint(box.x + std::min(box.height, box.width) / 2, box.y + box.height / 2));
+    ASSERT_TRUE(WaitFor([&] { return showAll.GetValue() == ticked; }, 20));
+    Settle();
+    EXPECT_EQ(Joint().Element.GetName(), "T23 110-08-15");
+    EXPECT_EQ(SelectedRow(), "T23 110-08-15");
+    EXPECT_FALSE(Control<wxStaticText>(kNoElement).IsShown());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(list.GetItemCount(), ticked ? 4 : 2);  // every box of Ø8/150, or the two judged
+  }
+  EXPECT_TRUE(messages.infos.empty()) << messages.infos.front();
+}
+
+}  // namespace
