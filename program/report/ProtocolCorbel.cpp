@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/NumberFormat.h"
 #include "model/JointCOR.h"
 #include "model/JointFormulas.h"
 #include "model/Material.h"
@@ -209,8 +210,12 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
     s.AtLeast(aH, 4) << "+";
     s.AtLeast(z0, 4) << ")/";
     s.AtLeast(z0, 4) << kBr << kB << "z<sub>Ed</sub> = " << kBEnd << kB;
-    s.Num(zEd) << " kN/m " << (zEd <= zRd ? kLessEqual : "&gt;") << " z<sub>Rd</sub> = " << kNbsp;
-    s.Num(zRd) << " kN/m; " << kBEnd;
+    // a tie force above zRd gets the digits that show it above
+    const bool holds = zEd <= zRd;
+    int n = s.NumDecimals(zEd);
+    while (!holds && n < 9 && FormatNumber(zEd, n, false, '.') == FormatNumber(zRd, n, false, '.')) ++n;
+    s.Fixed(zEd, n) << " kN/m " << (holds ? kLessEqual : "&gt;") << " z<sub>Rd</sub> = " << kNbsp;
+    s.Fixed(zRd, n) << " kN/m; " << kBEnd;
   });
   WriteUtilisation(s, true);
   // Row F: concrete shear resistance of the corbel

@@ -198,12 +198,14 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
       s.Num(cAdh);
     }
     s << "; " << kBr << kRho << " = a<sub>s</sub>/(d[cm]\u2022100)= ";
-    s.AtLeast(100.0 * rho, 5) << "%; " << "k=1+" << kSqrt << "(200/d)=";
-    s.Num(kFactor);
+    // k = 1 + √(200/d) ≤ 2 (EN 1992-1-1, 6.2.2 (1)): one k, capped where the root exceeds 2
+    s.AtLeast(100.0 * rho, 5) << "%; " << "k=min(1+" << kSqrt << "(200/d); 2)=";
     if (kLimited) {
-      s << " &gt; " << "2" << "; k=" << "2";
+      s << "min(";
+      s.Num(kFactor) << "; 2)=";
       kFactor = 2.0;
     }
+    s.Num(kFactor);
     if (kApplies) {
       double a1 = 0.0;
       const double p2 = j.GetElementPosition(el, a1);
