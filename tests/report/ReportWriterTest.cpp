@@ -186,8 +186,8 @@ TEST_F(ReportWriterTest, SizeFactorLimitedAtFortyMillimetres) {
   joint.SetProject(&project);
   joint.vz = 5.0;
   const std::string page = Report(joint);
-  // 1 + √(0.2 / 0.04) = 1 + 2.23607 = 3.24 with two decimals, above the limit 2: k = 2
-  EXPECT_TRUE(Has(page, "k=1+&#8730;(200/d)=3.24 &gt; 2; k=2")) << page;
+  // 1 + √(0.2 / 0.04) = 1 + 2.23607 = 3.24 with two decimals, above the limit 2: one k = 2
+  EXPECT_TRUE(Has(page, "k=min(1+&#8730;(200/d); 2)=min(3.24; 2)=2.00")) << page;
   // both substitutions take k = 2 and d = 0.0400 m
   EXPECT_TRUE(Has(page, "/1.50\u20222.00\u2022("));
   EXPECT_TRUE(Has(page, "&#8730;(2.00<sup>3</sup>\u202220.0)"));
