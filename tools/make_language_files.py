@@ -337,6 +337,7 @@ TEXTS = {
           "erforderliche Fläche kann daher die vorhandene übersteigen; Moment und Zugkraft der Stäbe unten)",
           "Dimenzioniranje na savijanje za otpornost na savijanje s uzdužnom silom (my.Rd ne sadrži uzdužnu silu, "
           "pa potrebna ploština može premašiti postojeću; moment i vlačna sila šipki dokazuju se ispod)"),
+    354: ("depth of the element's section", "Höhe des Elementquerschnitts", "visina presjeka elementa"),
     # Drawing-object descriptions
     364: ("Arc", "Bogen", "Luk"),
     428: ("Dimension", "Bemaßung", "Kota"),

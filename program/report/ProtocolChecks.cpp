@@ -152,10 +152,15 @@ void WriteBendingStart(ReportStream& s, double d, double fcd, double fydRed, con
                       : "|m<sub>y.Rd</sub>|/(b\u2022d\u00B2\u2022f<sub>cd</sub>)=");
 }
 
+// "B", by its name.
+constexpr unsigned kTextElementSectionDepth = 354;
+
 // νEd = NEd/(B fcd), the normal force relative to the element's section B, and ω of the
 // bending design, each where it is not zero.
 void WriteNormalForceAndOmega(ReportStream& s, double nuEd, double omega, double N, double B, double fcd) {
   if (std::fabs(nuEd) > 1e-9) {
+    s << "B=";
+    s.Fixed(B * 1000.0, 1) << " mm (" << s.Context().Text(kTextElementSectionDepth) << "); ";
     s << kNu << "<sub>Ed</sub>=N<sub>Ed</sub>/(B\u2022f<sub>cd</sub>)=";
     s.Num(N) << "\u202210<sup>-3</sup>/(";
     s.AtLeast(B, 4) << "\u2022";

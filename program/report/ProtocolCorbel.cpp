@@ -188,8 +188,9 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
     s << "z<sub>Rd</sub> = " << "min(z<sub>Rd.lb</sub>; "
       << (caseD ? (slabLeft ? "z<sub>Rd.ls</sub>) = " : "z<sub>Rd.v</sub>) = ") : "z<sub>Rd.lbh</sub>) = ");
     s.Num(zRd) << " kN/m; " << kBr;
-    // Without a load the tie carries nothing: no lever arm and no force to show.
-    if (!(vEd > 1e-5)) return;
+    // Without a load the tie carries nothing, and a corbel that resists nothing (its bars
+    // anchored nowhere) has no tie to work out: no lever arm and no force to show.
+    if (!(vEd > 1e-5) || !CarriesLoad(vRd)) return;
     s << "z<sub>0</sub> = d\u2022(1-0.4\u2022v<sub>Ed</sub>/v<sub>Rd.max</sub>) = ";
     s.Fixed(d * 1000.0, 1) << "\u2022(1-0.4\u2022";
     s.Num(vEd) << "/";
