@@ -6,7 +6,10 @@
 // utilisation of each check that decides it with its mark, and the verdict itself, whose
 // row names the failed checks the result list names, in its order; the full form with its
 // sections switched off still states the loads and the verdict and names what it leaves out
-// (verdicts.tsv, read by the checker with html5lib).
+// (verdicts.tsv, read by the checker with html5lib). The checker also reads every page's
+// labels (report_labels.py): each symbol a line substitutes carries the value the page names
+// it by, one symbol one value on a page, the corbel's tie force at the load, z and cot θ_QSR
+// by the rule they follow, and the short form's values those of its full form.
 #include <gtest/gtest.h>
 
 #include <cmath>
