@@ -328,6 +328,16 @@ TEXTS = {
     # The report's sections that its switches leave out
     350: ("System drawing", "Systembild", "Crtež sustava"),
     351: ("Left out of this report", "In diesem Bericht ausgelassen", "Izostavljeno iz ovog izvještaja"),
+    # The report's names of what its lines substitute
+    352: ("height of the horizontal force above the bars", "Höhe der Horizontalkraft über den Stäben",
+          "visina horizontalne sile iznad šipki"),
+    353: ("Bending design at the bending resistance with the normal force (my.Rd holds no normal force, so the "
+          "area required may exceed the one provided; the moment and the bars' tension are checked below)",
+          "Biegebemessung für den Biegewiderstand mit der Normalkraft (my.Rd enthält keine Normalkraft, die "
+          "erforderliche Fläche kann daher die vorhandene übersteigen; Moment und Zugkraft der Stäbe unten)",
+          "Dimenzioniranje na savijanje za otpornost na savijanje s uzdužnom silom (my.Rd ne sadrži uzdužnu silu, "
+          "pa potrebna ploština može premašiti postojeću; moment i vlačna sila šipki dokazuju se ispod)"),
+    354: ("depth of the element's section", "Höhe des Elementquerschnitts", "visina presjeka elementa"),
     # Drawing-object descriptions
     364: ("Arc", "Bogen", "Luk"),
     428: ("Dimension", "Bemaßung", "Kota"),

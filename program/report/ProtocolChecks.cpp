@@ -26,6 +26,8 @@ namespace {
 // Language texts: the head of the message of an element that does not fit, and what stands
 // in it when the corbel's geometry fails.
 constexpr unsigned kTextElementDoesNotFit = 112;
+// "MONTAK® type" in the report's language, before the element's name.
+constexpr unsigned kTextElementType = 83;
 constexpr unsigned kTextGeometryFails = 262;
 // The verdict of every form: the verification fulfilled, or not fulfilled by the checks named.
 constexpr unsigned kTextVerdictPasses = 340;
@@ -108,6 +110,9 @@ void WriteTerms(ReportStream& s, const InterfaceTerms& t) {
 // Language text of the bending design's heading: it is made at the bending resistance, so
 // that it restates the resistance; the moment is checked by its utilisation.
 constexpr unsigned kTextBendingAtResistance = 344;
+// With a normal force the design takes my.Rd, which holds none, together with NEd: the area it
+// asks may exceed the one laid; the heading says so.
+constexpr unsigned kTextBendingWithNormalForce = 353;
 
 // The terms of the bending design as the model makes it (CJoint::DesignBending): at the
 // moment resistance |my.Rd| with the normal force N = −nx (tension positive) about the
@@ -132,7 +137,7 @@ BendingTerms TakeBendingTerms(const CJoint& j, const Montak& el) {
 // The heading of the bending design, d, fcd and fyd,red, the normal force's terms where
 // there is one, and the formula of μEds up to its "=".
 void WriteBendingStart(ReportStream& s, double d, double fcd, double fydRed, const BendingTerms& b) {
-  s << kBr << kB << s.Context().Text(kTextBendingAtResistance) << kColonBlank << kBEnd << kBr << "d=";
+  s << kBr << kB << s.Context().Text(b.normalForce ? kTextBendingWithNormalForce : kTextBendingAtResistance) << kColonBlank << kBEnd << kBr << "d=";
   s.Fixed(d * 1000.0, 1) << " mm; " << "f<sub>cd</sub>=";
   s.Num(fcd) << " N/mm\u00B2; " << "f<sub>yd.red</sub>=";
   s.Num(fydRed) << " N/mm\u00B2; ";
@@ -142,19 +147,28 @@ void WriteBendingStart(ReportStream& s, double d, double fcd, double fydRed, con
     s.AtLeast(b.zs, 4) << " m; ";
   }
   if (b.bothInTension) return;
-  s << kBr << kMu << "<sub>Eds</sub>="
+  s << kBr << kMu << "<sub>Rds</sub>="
     << (b.normalForce ? "(|m<sub>y.Rd</sub>|-z<sub>s</sub>\u2022N<sub>Ed</sub>)/(b\u2022d\u00B2\u2022f<sub>cd</sub>)="
                       : "|m<sub>y.Rd</sub>|/(b\u2022d\u00B2\u2022f<sub>cd</sub>)=");
 }
 
-// νEd and ω of the bending design, each where it is not zero.
-void WriteNormalForceAndOmega(ReportStream& s, double nuEd, double omega) {
+// "B", by its name.
+constexpr unsigned kTextElementSectionDepth = 354;
+
+// νEd = NEd/(B fcd), the normal force relative to the element's section B, and ω of the
+// bending design, each where it is not zero.
+void WriteNormalForceAndOmega(ReportStream& s, double nuEd, double omega, double N, double B, double fcd) {
   if (std::fabs(nuEd) > 1e-9) {
-    s << kNu << "<sub>Ed</sub>=";
-    s.Num(nuEd) << "; ";
+    s << "B=";
+    s.Fixed(B * 1000.0, 1) << " mm (" << s.Context().Text(kTextElementSectionDepth) << "); ";
+    s << kNu << "<sub>Ed</sub>=N<sub>Ed</sub>/(B\u2022f<sub>cd</sub>)=";
+    s.Num(N) << "\u202210<sup>-3</sup>/(";
+    s.AtLeast(B, 4) << "\u2022";
+    s.AtLeast(fcd, 3) << ")=";
+    s.AtLeast(nuEd, 4) << "; ";
   }
   if (std::fabs(omega) > 1e-9) {
-    s << kOmega << "=";
+    s << kOmega << "<sub>Rd</sub>=";
     s.AtLeast(omega, 4) << "; ";
   }
 }
@@ -183,7 +197,7 @@ void Protocol::OpenCheck(ReportStream& s, CheckHead head, unsigned groupText) co
   }
   s << "<a name=\"montak\"> </a>" << kCrLf;
   if (head == CheckHead::kShortWallWall) {
-    s << kBr << TableStart(c, false) << kTHead << kTr << kThLeft << c.Text(69) << kColonBlank << "MONTAK\u00AE Typ "
+    s << kBr << TableStart(c, false) << kTHead << kTr << kThLeft << c.Text(69) << kColonBlank << c.Text(kTextElementType) << " "
       << HtmlEscape(c.Element->GetName()) << kThEnd << kTrEnd << kTHeadEnd;
   } else {
     // the heading names the joint's system (the group's name where there is no joint)
@@ -304,22 +318,22 @@ void Protocol::WriteBendingDesign(ReportStream& s) const {
       }
       s << "\u202210<sup>-3</sup>/(1.0\u2022";
       s.AtLeast(d, 4) << "\u00B2\u2022";
-      s.AtLeast(fcd, 3) << "); " << kMu << "<sub>Eds</sub>=";
+      s.AtLeast(fcd, 3) << "); " << kMu << "<sub>Rds</sub>=";
       s.AtLeast(muEds, 4) << "; ";
     }
-    WriteNormalForceAndOmega(s, nEd, omega);
+    WriteNormalForceAndOmega(s, nEd, omega, b.N, el->B, c.Concrete->GetFcd());
     // red = 1/f: the quotient capped at 1
     s << kBr << c.Text(77)
-      << (LapsBars(system) ? " red = min(1; l<sub>vorh</sub>/l<sub>0</sub>) = min(1; "
-                           : " red = min(1; l<sub>vorh</sub>/l<sub>bd</sub>) = min(1; ");
+      << " " << kRedBending << (LapsBars(system) ? " = min(1; l<sub>vorh</sub>/l<sub>0</sub>) = min(1; "
+                                                 : " = min(1; l<sub>vorh</sub>/l<sub>bd</sub>) = min(1; ");
     s.AtLeast(lAvailable, 3) << "/";
     s.AtLeast(lRequired, 3) << ") = ";
     s.AtLeast(1.0 / f, 3) << "; ";
     if (asReq > 1e-9 && !b.bothInTension) {
       // the normal force adds to the tension layer (the model turns it where MEds < 0)
       const double N = b.MEds < 0.0 ? -b.N : b.N;
-      s << kBr << "a<sub>s." << c.Text(132) << "</sub>=" << "1/f<sub>yd.red</sub>\u2022(" << kOmega
-        << "\u2022b\u2022d\u2022f<sub>cd</sub>" << (b.normalForce ? "+N<sub>Ed</sub>" : "") << ")\u20221/red=" << "1"
+      s << kBr << "a<sub>s." << c.Text(132) << "</sub>=" << "1/f<sub>yd.red</sub>\u2022(" << kOmega << "<sub>Rd</sub>"
+        << "\u2022b\u2022d\u2022f<sub>cd</sub>" << (b.normalForce ? "+N<sub>Ed</sub>" : "") << ")\u20221/" << kRedBending << "=" << "1"
         << "/";
       s.AtLeast(fydRed, 3) << "\u2022(";
       s.AtLeast(omega, 4) << "\u20221.0\u2022";
@@ -367,13 +381,13 @@ void Protocol::WriteBendingDesignShort(ReportStream& s) const {
   s << "; ";
   WriteBendingStart(s, d, c.Concrete->GetFcd(), c.Steel->GetFydRed(), b);
   if (!b.bothInTension) s.AtLeast(muEds, 4) << "; ";
-  WriteNormalForceAndOmega(s, nEd, omega);
-  s << (LapsBars(j.GetType()) ? " red = min(1; l<sub>vorh</sub>/l<sub>0</sub>) = "
-                               : " red = min(1; l<sub>vorh</sub>/l<sub>bd</sub>) = ");
+  WriteNormalForceAndOmega(s, nEd, omega, b.N, el->B, c.Concrete->GetFcd());
+  s << " " << kRedBending
+    << (LapsBars(j.GetType()) ? " = min(1; l<sub>vorh</sub>/l<sub>0</sub>) = " : " = min(1; l<sub>vorh</sub>/l<sub>bd</sub>) = ");
   s.AtLeast(1.0 / f, 3) << "; ";
   if (asReq > 1e-9) {
-    s << kBr << "a<sub>s." << c.Text(132) << "</sub>=" << "1/f<sub>yd.red</sub>\u2022(" << kOmega
-      << "\u2022b\u2022d\u2022f<sub>cd</sub>" << (b.normalForce ? "+N<sub>Ed</sub>" : "") << ")\u20221/red = ";
+    s << kBr << "a<sub>s." << c.Text(132) << "</sub>=" << "1/f<sub>yd.red</sub>\u2022(" << kOmega << "<sub>Rd</sub>"
+      << "\u2022b\u2022d\u2022f<sub>cd</sub>" << (b.normalForce ? "+N<sub>Ed</sub>" : "") << ")\u20221/" << kRedBending << " = ";
     s.AtLeast(asReq, 2) << " cm\u00B2/m ";
   }
   WriteSecondLayerAndProvided(s, as2, f, el->GetAs() * 10000.0, asReq);
@@ -526,11 +540,11 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
     s.Num(width1 * 1000.0);
     if (caseB) {
       s << "= ";
-      s.Num(vRdi1) << kBr << "v<sub>Rdi.2</sub>=" << "(";
+      s.Num(vRdi1) << " kN/m" << kBr << "v<sub>Rdi.2</sub>=" << "(";
       WriteTerms(s, terms2);
       s << ")\u2022";
       s.Num(biOuter * 1000.0) << "= ";
-      s.Num(vRdi2) << kBr << "v<sub>Rdi</sub> = max(v<sub>Rdi.1</sub>, v<sub>Rdi.2</sub>)";
+      s.Num(vRdi2) << " kN/m" << kBr << "v<sub>Rdi</sub> = max(v<sub>Rdi.1</sub>, v<sub>Rdi.2</sub>)";
     }
     s << "= " << kB;
     s.Num(vRdi) << kBEnd << " kN/m";
@@ -546,12 +560,18 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
   // The rest of the anchorage and the lap row after the start of their formula: the length
   // required and the one available, red, and the resistance over the governing width.
   const auto lengthCheck = [&](const BondLengthTerms& length, const char* minimum, unsigned noBars, const char* available,
-                               const char* resistance, double value) {
+                               const char* red, const char* resistance, double value) {
     s.Num(fydRed) << "/";
     s.Num(fbd) << ")=";
-    WriteLengthWithMinimum(s, length.required, minimum) << "; " << kBr << available;
+    WriteLengthWithMinimum(s, length.required, minimum) << "; " << kBr;
+    // the minimum the length takes, worked out (lb,min or l0,min)
+    if (minimum == kLapMinimum)
+      WriteLapMinimum(s, alpha6, el->ds, steel.GetFyd(), fbd, length.goodBond, length.required.minimum) << kBr;
+    else
+      WriteAnchorageMinimum(s, alpha1, el->ds, steel.GetFyd(), fbd, length.required.minimum) << kBr;
+    s << available;
     s.Fixed(length.available * 1000.0, 1) << " mm; ";
-    WriteBelowMinimum(s, length, minimum) << c.Text(77) << " red =";
+    WriteBelowMinimum(s, length, minimum) << c.Text(77) << " " << red << " =";
     s.AtLeast(length.ratio, 3) << "; " << kBr << kB << resistance << kBEnd;
     // Tension across the joint can take more than the terms give: the resistance is 0, and
     // the line says why.
@@ -577,7 +597,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
       << "<sub>1</sub>\u2022d<sub>s</sub>/4\u2022(f<sub>yd.red</sub>/f<sub>bd</sub>)=";
     s.Num(alpha1) << "\u2022";
     s.Num(el->ds * 1000.0) << "/" << "4" << " \u2022(";
-    lengthCheck(anchorage, kAnchorageMinimum, kTextNoAnchoredBars, "l<sub>b</sub>=", "v<sub>Rd.h</sub>=", vRdH);
+    lengthCheck(anchorage, kAnchorageMinimum, kTextNoAnchoredBars, "l<sub>b</sub>=", kRedAnchorage, "v<sub>Rd.h</sub>=", vRdH);
   });
   // Row 4: lap
   LeftCellRow(s, [&]() {
@@ -585,7 +605,7 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
       << "<sub>6</sub>\u2022d<sub>s</sub>/4\u2022(f<sub>yd.red</sub>/f<sub>bd</sub>)=";
     s.Num(alpha6) << "\u2022";
     s.Num(el->ds * 1000.0) << "/" << "4" << "\u2022(";
-    lengthCheck(lap, kLapMinimum, kTextNoLappedBars, "l<sub>s</sub>=", "v<sub>Rd.ls</sub>=", vRdLs);
+    lengthCheck(lap, kLapMinimum, kTextNoLappedBars, "l<sub>s</sub>=", kRedLap, "v<sub>Rd.ls</sub>=", vRdLs);
   });
   // Row 5: result
   LeftCellRow(s, [&]() {
@@ -614,11 +634,11 @@ void Protocol::WriteWallWallCheckShort(const ReportContext& c) {
   // whole number.
   const double nx = j.nx;
   const auto lengths = [&s, nx](const char* required, const BondLengthTerms& length, const char* minimum, unsigned noBars,
-                                const char* available, const char* resistance, double value) {
+                                const char* available, const char* red, const char* resistance, double value) {
     s << required << " = ";
     WriteLengthWithMinimum(s, length.required, minimum) << "; " << available << " = ";
     s.Fixed(length.available * 1000.0, 1) << " mm; ";
-    WriteBelowMinimum(s, length, minimum) << "red" << " = ";
+    WriteBelowMinimum(s, length, minimum) << red << " = ";
     if (1.0 - length.ratio < 1e-9) s << "1";
     else s.AtLeast(length.ratio, 3);
     s << "; " << resistance << " = ";
@@ -636,9 +656,9 @@ void Protocol::WriteWallWallCheckShort(const ReportContext& c) {
     s << "v<sub>Rdi</sub> = ";
     s.Num(j.GetInterfaceResistance(el, 1.0)) << " kN/m; " << kBr << "v<sub>Rdi.max</sub> = ";
     s.Num(j.GetMaxInterfaceResistance(el, 1.0)) << " kN/m; " << kBr;
-    lengths("l<sub>bd</sub>", anchorage, kAnchorageMinimum, kTextNoAnchoredBars, "l<sub>b</sub>", "v<sub>Rd.h</sub>",
+    lengths("l<sub>bd</sub>", anchorage, kAnchorageMinimum, kTextNoAnchoredBars, "l<sub>b</sub>", kRedAnchorage, "v<sub>Rd.h</sub>",
             j.GetAnchorageResistance(el));
-    lengths("l<sub>0</sub>", lap, kLapMinimum, kTextNoLappedBars, "l<sub>s</sub>", "v<sub>Rd.ls</sub>", j.GetLapResistance(el));
+    lengths("l<sub>0</sub>", lap, kLapMinimum, kTextNoLappedBars, "l<sub>s</sub>", kRedLap, "v<sub>Rd.ls</sub>", j.GetLapResistance(el));
     s << kB << "v<sub>Rd</sub> = ";
     s.Num(j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement)) << " kN/m" << kBEnd;
   });
@@ -679,7 +699,17 @@ void Protocol::WriteBarTension(ReportStream& s) const {
     s << " = ";
     s.Num(t->Total()) << " kN/m; ";
   }
-  s << kBr << "F<sub>t.Rd</sub> = red\u2022f<sub>yd.red</sub>\u2022a<sub>s</sub> = ";
+  // red_t, the least of the reductions the page names: the anchorage's and the lap's (c and e),
+  // the laps' in member 1 and member 2 (d and f)
+  const bool slabSlab = IsSlabSlab(j.GetType());
+  const double first = slabSlab ? j.GetLapTerms(el, LapMember::kFirst).ratio : j.GetAnchorageTerms(el).ratio;
+  const double second = j.GetLapTerms(el, LapMember::kSecond).ratio;
+  s << kBr << kRedTension << " = min(" << (slabSlab ? "red<sub>l0.1</sub>" : kRedAnchorage) << "; "
+    << (slabSlab ? "red<sub>l0.2</sub>" : kRedLap) << ") = min(";
+  s.AtLeast(first, 3) << "; ";
+  s.AtLeast(second, 3) << ") = ";
+  s.AtLeast(t->ratio, 3) << "; " << kBr << "F<sub>t.Rd</sub> = " << kRedTension
+    << "\u2022f<sub>yd.red</sub>\u2022a<sub>s</sub> = ";
   s.AtLeast(t->ratio, 3) << "\u2022";
   s.Num(t->barForce) << " = ";
   s.Num(t->Resistance()) << " kN/m; " << kBr << kB << "F<sub>t.Ed</sub> / F<sub>t.Rd</sub> = " << kBEnd;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/NumberFormat.h"
 #include "model/JointCOR.h"
 #include "model/JointFormulas.h"
 #include "model/Material.h"
@@ -20,6 +21,8 @@ namespace {
 
 // hc = B2 − p3, by its name (the input data print the element's eccentricity).
 constexpr unsigned kTextCorbelHeightToElement = 291;
+// aH, by its name.
+constexpr unsigned kTextHorizontalForceLever = 352;
 
 // The lbd formula of the anchorage rows with its substitution.
 void WriteLbd(ReportStream& s, double alpha1, double alpha5, double ds, double fydRed, double fbd,
@@ -35,12 +38,12 @@ void WriteLbd(ReportStream& s, double alpha1, double alpha5, double ds, double f
 }
 
 // The available length of an anchorage and its reduction; a length below lb,min says so and
-// anchors nothing (red = 0).
-void WriteAnchorageReduction(ReportStream& s, const char* name, const BondLengthTerms& anchorage) {
+// anchors nothing (red = 0); red under the name given.
+void WriteAnchorageReduction(ReportStream& s, const char* name, const char* red, const BondLengthTerms& anchorage) {
   const ReportContext& c = s.Context();
   s << name << "=";
   s.Fixed(anchorage.available * 1000.0, 1) << " mm; ";
-  WriteBelowAnchorageMinimum(s, anchorage) << c.Text(77) << " red =";
+  WriteBelowAnchorageMinimum(s, anchorage) << c.Text(77) << " " << red << " =";
   s.AtLeast(anchorage.ratio, 3) << "; " << kBr;
 }
 
@@ -97,7 +100,7 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
     s.AtLeast(0.5, 1) << "\u2022";
     s.AtLeast(concrete.GetNu(true), 3) << "\u2022";
     s.AtLeast(z, 4) << "\u2022";
-    s.Num(concrete.GetFcd()) << "\u202210<sup>3</sup>" << " = " << kB;
+    s.Num(concrete.GetFcd()) << "\u2022" << "1.0" << "\u202210<sup>3</sup>" << " = " << kB;  // bw = 1.0 m
     s.Num(maxShear) << kBEnd << " kN/m";
   });
   // Row C
@@ -106,7 +109,7 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
     s.Num(zRdS) << " kN/m; " << kBr;
     WriteLbd(s, alpha1, alpha5, el->ds, fydRed, fbd, lbdTerms);
     WriteAnchorageMinimum(s, alpha1, el->ds, steel.GetFyd(), fbd, lbdTerms.minimum) << kBr;
-    WriteAnchorageReduction(s, "l<sub>b</sub>", anchorage);
+    WriteAnchorageReduction(s, "l<sub>b</sub>", kRedAnchorage, anchorage);
     s << kB << "z<sub>Rd.lb</sub> = " << kBEnd;
     s.Num(zRdS) << "\u2022";
     s.AtLeast(anchorage.ratio, 3) << " = " << kB;
@@ -147,7 +150,7 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
       WriteLapMinimum(s, el->GetLapFactor(j.GetType()), el->ds, steel.GetFyd(), fbd, true, l0Terms.minimum) << kBr
         << (j.LapsWithHook() ? "v=" : "l<sub>s</sub>=");
       s.Fixed(ls * 1000.0, 1) << " mm; ";
-      WriteBelowLapMinimum(s, lap) << c.Text(77) << " red =";
+      WriteBelowLapMinimum(s, lap) << c.Text(77) << " " << kRedLap << " =";
       s.AtLeast(red, 3) << "; " << kBr << kB << (slabLeft ? "z<sub>Rd.ls</sub> = " : "z<sub>Rd.v</sub> = ") << kBEnd;
       s.Num(force) << "\u2022";
       s.AtLeast(red, 3) << " = " << kB;
@@ -160,18 +163,21 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
         << kBr << "z<sub>Rd.h.max</sub> " << " = z<sub>Rd.s</sub> " << "=";
       s.Num(zRdS) << " kN/m; " << kBr;
       WriteLbd(s, alpha1, alpha5, el->ds, fydRed, fbd, loops.required);
-      WriteAnchorageReduction(s, "l<sub>bh</sub>", loops);
+      WriteAnchorageReduction(s, "l<sub>bh</sub>", kRedLoops, loops);
       s << kB << "z<sub>Rd.lbh</sub> = " << kBEnd;
       s.Num(zRdS) << "\u2022";
       s.AtLeast(loops.ratio, 3) << " = " << kB;
       s.Num(zRdV) << kBEnd << " kN/m " << kBr << c.Text(253);
     });
   }
-  // Row E: strut and tie
+  // Row E: strut and tie. The resistance vRd solves the tie for v, so the tie at vRd is zRd
+  // itself; the tie force is worked out at the load vEd, hEd = 0.2 vEd, and set against zRd.
   const double vRdMax = maxShear / 0.3;
-  const double z0 = j.GetLeverArmZ0(vRd, vRdMax, el);
+  const double vEd = j.GetDesignShearForce();
+  const double hEd = 0.2 * vEd;
+  const double z0 = j.GetLeverArmZ0(vEd, vRdMax, el);
   const double aH = j.GetAH(el);
-  const double zEd = j.GetTieForce(vRd, vRdMax, el);
+  const double zEd = j.GetTieForce(vEd, vRdMax, el);
   const double zRd = std::min(zRdLb, zRdV);
   const double hRd = 0.2 * vRd;
   LeftCellRow(s, [&]() {
@@ -182,25 +188,35 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
     s << "z<sub>Rd</sub> = " << "min(z<sub>Rd.lb</sub>; "
       << (caseD ? (slabLeft ? "z<sub>Rd.ls</sub>) = " : "z<sub>Rd.v</sub>) = ") : "z<sub>Rd.lbh</sub>) = ");
     s.Num(zRd) << " kN/m; " << kBr;
-    // A tie that carries nothing has no lever arm and no force to show.
-    if (!CarriesLoad(vRd)) return;
+    // Without a load the tie carries nothing, and a corbel that resists nothing (its bars
+    // anchored nowhere) has no tie to work out: no lever arm and no force to show.
+    if (!(vEd > 1e-5) || !CarriesLoad(vRd)) return;
     s << "z<sub>0</sub> = d\u2022(1-0.4\u2022v<sub>Ed</sub>/v<sub>Rd.max</sub>) = ";
     s.Fixed(d * 1000.0, 1) << "\u2022(1-0.4\u2022";
-    s.Num(vRd) << "/";
+    s.Num(vEd) << "/";
     s.Num(vRdMax) << ") = ";
-    s.Fixed(z0 * 1000.0, 1) << " mm; " << kBr << c.Text(161) << kColonBlank << kBr;
+    s.Fixed(z0 * 1000.0, 1) << " mm; " << kBr;
+    // aH = ds/2 + p2 + Δ + at: the height of the horizontal force above the bars, in m as
+    // the tie force takes it (below 0 where the element stands above a corbel too thin for it)
+    s << "a<sub>H</sub> = ";
+    s.AtLeast(aH, 4) << " m (" << c.Text(kTextHorizontalForceLever) << "); " << kBr;
+    s << c.Text(161) << kColonBlank << kBr;
     s << kB << "z<sub>Ed</sub> = " << kBEnd
       << "v<sub>Ed</sub>\u2022a<sub>c</sub>/z<sub>0</sub> + h<sub>Ed</sub>\u2022(a<sub>H</sub>+z<sub>0</sub>)/z<sub>0</sub>"
       << kBr << kB << "z<sub>Ed</sub> = " << kBEnd;
-    s.Num(vRd) << "\u2022";
+    s.Num(vEd) << "\u2022";
     s.AtLeast(j.ac, 3) << "/";
-    s.AtLeast(z0, 3) << "+";
-    s.Num(hRd) << "\u2022(";
-    s.AtLeast(aH, 3) << "+";
-    s.AtLeast(z0, 3) << ")/";
-    s.AtLeast(z0, 3) << kBr << kB << "z<sub>Ed</sub> = " << kBEnd << kB;
-    s.Num(zEd) << " kN/m " << kLessEqual << " z<sub>Rd</sub> = " << kNbsp;
-    s.Num(zRd) << " kN/m; " << kBEnd;
+    s.AtLeast(z0, 4) << "+";
+    s.Num(hEd) << "\u2022(";
+    s.AtLeast(aH, 4) << "+";
+    s.AtLeast(z0, 4) << ")/";
+    s.AtLeast(z0, 4) << kBr << kB << "z<sub>Ed</sub> = " << kBEnd << kB;
+    // a tie force above zRd gets the digits that show it above
+    const bool holds = zEd <= zRd;
+    int n = s.NumDecimals(zEd);
+    while (!holds && n < 9 && FormatNumber(zEd, n, false, '.') == FormatNumber(zRd, n, false, '.')) ++n;
+    s.Fixed(zEd, n) << " kN/m " << (holds ? kLessEqual : "&gt;") << " z<sub>Rd</sub> = " << kNbsp;
+    s.Fixed(zRd, n) << " kN/m; " << kBEnd;
   });
   WriteUtilisation(s, true);
   // Row F: concrete shear resistance of the corbel
@@ -212,7 +228,8 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
     s.Fixed(hc * 1000.0, 1) << " mm (" << c.Text(kTextCorbelHeightToElement) << ")";
     if (vRd > vRdc1 && j.ac > 0.5 * hc + 1e-9) {
       const double k = d > 0.0 ? std::min(2.0, 1.0 + std::sqrt(0.2 / d)) : 2.0;
-      s << kBr << "a<sub>c</sub>>0.5\u2022h<sub>c</sub>; " << c.Text(143) << " v<sub>Ed</sub> > v<sub>Rd.c</sub> = ";
+      s << kBr << "a<sub>c</sub>>0.5\u2022h<sub>c</sub>; " << c.Text(143)
+        << " v<sub>Rd</sub> > v<sub>Rd.1</sub> = max(v<sub>Rd.c</sub>; v<sub>Rd.c.min</sub>) = ";
       s.Num(vRdc1) << " kN/m" << kBr << c.Text(142) << " 0.7\u2022v<sub>Ed</sub>" << kBr;
       s << "v<sub>Rd.c</sub> = [C<sub>Rd.c</sub>\u2022k\u2022(100\u2022" << kRho << "\u2022f<sub>ck</sub>)<sup>1/3</sup>+0.12\u2022"
         << kSigma << "<sub>cp</sub>]\u2022b<sub>w</sub>\u2022d" << kBr << kB << "v<sub>Rd.c</sub> = " << kBEnd << "[";
@@ -237,15 +254,19 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
       s.AtLeast(d, 4) << "\u202210<sup>3</sup> = " << kB;
       s.Num(vRdcMin) << " kN/m; " << kBEnd;
     } else {
-      // The concrete is checked at the element's resistance vRd, as in the detailed form:
-      // named so, with the sign the two numbers have.
-      const double vRd1 = std::max(vRdc1, vRdcMin);
-      const char* sign = vRd < vRd1 ? " &lt; " : " \u2265 ";
-      s << kBr << "v<sub>Rd</sub>" << sign << "v<sub>Rd.1</sub>: ";
+      // The concrete is checked at the element's resistance vRd, as in the detailed form,
+      // against vRd.1 = max(vRd.c; vRd.c.min) worked out, with the sign the two numbers have.
+      const double vRdc = j.GetConcreteShearResistance(el);
+      const double vRd1 = std::max(vRdc, vRdcMin);
+      const char* sign = vRd <= vRd1 ? " \u2264 " : " &gt; ";
+      s << kBr << "v<sub>Rd.1</sub> = max(v<sub>Rd.c</sub>; v<sub>Rd.c.min</sub>) = max(";
+      s.Num(vRdc) << "; ";
+      s.Num(vRdcMin) << ") = ";
+      s.Num(vRd1) << " kN/m; " << kBr << "v<sub>Rd</sub>" << sign << "v<sub>Rd.1</sub>: ";
       s.Num(vRd) << sign;
       s.Num(vRd1) << "; "
-                                      << (j.ac > 0.5 * hc + 1e-9 ? "a<sub>c</sub>>0.5\u2022h<sub>c</sub>"
-                                                                 : "a<sub>c</sub>\u22640.5\u2022h<sub>c</sub>!");
+                  << (j.ac > 0.5 * hc + 1e-9 ? "a<sub>c</sub>>0.5\u2022h<sub>c</sub>"
+                                             : "a<sub>c</sub>\u22640.5\u2022h<sub>c</sub>!");
     }
   });
   CloseCheck(s);
@@ -259,10 +280,14 @@ void Protocol::WriteCorbelCheckShort(const ReportContext& c) {
   const CJointCOR& j = *corbel;
   const Montak* const el = c.Element;
   const double vRd = j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement);
-  const LengthWithMinimum lbd = j.GetAnchorageLengthTerms(*el, j.GetAlpha1(false, el), j.GetAlpha5());
-  const BondLengthTerms lap = j.GetLapTerms(el, LapMember::kSecond);
+  const BondLengthTerms anchorage = j.GetAnchorageTerms(el, true);
   const double hc = j.GetEffectiveDepth(el);
   const double vRdc1 = j.GetResistance(kResistanceCorbelConcrete, el, false);
+  // The rows of the full form in brief, each under the name the full form gives it: the lap
+  // (or the hook it ends in) where the element laps, the loops' anchorage in the wall where
+  // its bars are bent at 4 ds.
+  const bool caseD = el->OmitsMandrelNote() || el->Is10dsType();
+  const char* lapResistance = caseD ? (j.SlabLeft ? "z<sub>Rd.ls</sub>" : "z<sub>Rd.v</sub>") : "z<sub>Rd.lbh</sub>";
   ReportStream s(c);
   OpenCheck(s, CheckHead::kShort, 95);
   LeftCellRow(s, [&]() { s << kB << c.Text(69) << kColonBlank << HtmlEscape(el->GetName()) << kBEnd; });
@@ -270,17 +295,31 @@ void Protocol::WriteCorbelCheckShort(const ReportContext& c) {
     s << "0.3\u2022v<sub>Rd.max</sub> = ";
     s.Num(j.GetMaxShearResistance(el)) << " kN/m; " << "z<sub>Rd.s</sub> = ";
     s.Num(j.GetCorbelBarForce(el)) << " kN/m; " << kBr << "l<sub>bd</sub>=";
-    WriteLengthWithMinimum(s, lbd, kAnchorageMinimum) << "; l<sub>b</sub>=";
-    s.Fixed(j.GetAvailableAnchorage(el) * 1000.0, 1) << " mm; " << "z<sub>Rd.lb</sub> = ";
-    s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << "l<sub>0</sub>=";
-    WriteLengthWithMinimum(s, lap.required, kLapMinimum) << "; " << (j.LapsWithHook() ? "v=" : "l<sub>s</sub>=");
-    s.Fixed(lap.available * 1000.0, 1) << " mm; ";
-    WriteBelowLapMinimum(s, lap) << "z<sub>Rd.v</sub> = ";
+    WriteLengthWithMinimum(s, anchorage.required, kAnchorageMinimum) << "; l<sub>b</sub>=";
+    s.Fixed(anchorage.available * 1000.0, 1) << " mm; ";
+    WriteBelowAnchorageMinimum(s, anchorage) << kRedAnchorage << " = ";
+    s.AtLeast(anchorage.ratio, 3) << "; z<sub>Rd.lb</sub> = ";
+    s.Num(j.GetAnchorageResistance(el)) << " kN/m; " << kBr;
+    if (caseD) {
+      const BondLengthTerms lap = j.GetLapTerms(el, LapMember::kSecond);
+      s << "l<sub>0</sub>=";
+      WriteLengthWithMinimum(s, lap.required, kLapMinimum) << "; " << (j.LapsWithHook() ? "v=" : "l<sub>s</sub>=");
+      s.Fixed(lap.available * 1000.0, 1) << " mm; ";
+      WriteBelowLapMinimum(s, lap) << kRedLap << " = ";
+      s.AtLeast(lap.ratio, 3) << "; ";
+    } else {
+      const BondLengthTerms loops = j.GetAnchorageTerms(el, false);
+      s << "l<sub>bh</sub>=";
+      s.Fixed(loops.available * 1000.0, 1) << " mm; ";
+      WriteBelowAnchorageMinimum(s, loops) << kRedLoops << " = ";
+      s.AtLeast(loops.ratio, 3) << "; ";
+    }
+    s << lapResistance << " = ";
     s.Num(j.GetLapResistance(el)) << " kN/m; " << kBr << kB << "v<sub>Rd</sub> = ";
     s.Num(vRd) << " kN/m" << kBEnd << "; h<sub>Rd</sub> = ";
     s.Num(0.2 * vRd) << " kN/m";
     if (vRd > vRdc1 && j.ac > 0.5 * hc + 1e-9) {
-      s << kBr << "a<sub>c</sub>>0.5\u2022h<sub>c</sub>; " << c.Text(143) << " v<sub>Ed</sub> > v<sub>Rd.c</sub> = ";
+      s << kBr << "a<sub>c</sub>>0.5\u2022h<sub>c</sub>; " << c.Text(143) << " v<sub>Rd</sub> > v<sub>Rd.1</sub> = ";
       s.Num(vRdc1) << " kN/m" << kColonBlank << c.Text(142) << " 0.7\u2022v<sub>Ed</sub>";
     }
   });

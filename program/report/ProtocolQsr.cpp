@@ -167,9 +167,10 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
       s << "; d<sub>0</sub> = ";
       s.Int(200) << " mm";
     }
-    s << "; z = min(0.9\u2022d; d-c<sub>v</sub>-30)";
+    s << "; ";
+    WriteLeverArmTerms(s, j, *el);
     if (leverArm) {
-      s << " = ";
+      s << "=";
       s.Fixed(z * 1000.0, 1) << " mm; ";
     } else {
       s << " \u2264 0 mm; ";
@@ -182,8 +183,16 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
   });
   if (qsrMode) {
     ValueRow(s, c.Text(228) + " QSR", [&]() {
-      s << "\u03B8<sub>QSR</sub> = " << "(0.8 + 0.1\u2022d/d<sub>0</sub>)\u2022\u03B8 - (2.3-1.15\u2022d/d<sub>0</sub>)" << kBr
-        << "1.2 \u2264 cot(\u03B8<sub>QSR</sub>) \u2264 4; " << "cot(\u03B8<sub>QSR</sub>) = ";
+      // The rule holds for members 200 to 400 mm thick; outside them cot θQSR is 1.0, and the
+      // line says which rule the value follows.
+      if (j.B2 <= 0.4001 && j.B2 >= 0.1999) {
+        s << "\u03B8<sub>QSR</sub> = " << "(0.8 + 0.1\u2022d/d<sub>0</sub>)\u2022\u03B8 - (2.3-1.15\u2022d/d<sub>0</sub>)" << kBr
+          << "200 mm \u2264 B2 \u2264 400 mm: 1.2 \u2264 cot(\u03B8<sub>QSR</sub>) \u2264 4; ";
+      } else {
+        s << "B2 = ";
+        s.Fixed(j.B2 * 1000.0, 0) << " mm " << (j.B2 < 0.1999 ? "&lt; 200 mm" : "&gt; 400 mm") << ": cot(\u03B8<sub>QSR</sub>) = 1.0; ";
+      }
+      s << "cot(\u03B8<sub>QSR</sub>) = ";
       s.Num(cotThetaQsr) << "; \u03B8<sub>QSR</sub> = ";
       s.Num(Degrees(cotThetaQsr)) << "\u00B0; ";
     });
@@ -238,6 +247,7 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
     s << "= 1/\u03B3<sub>c</sub>\u2022\u221A(\u03BA\u00B3\u2022 f<sub>ck</sub>)\u2022";
     s.Fixed(kappa1, 4) << "; \u03BA=1+" << kSqrt << "(200/d) \u2264 ";
     s.Num(2.0);
+    WriteNationalAnnexNote(s, "&#954;<sub>1</sub>, C<sub>Rdk</sub>");
   });
   ContinuationRow(s, [&]() {
     s << "= 1/";
@@ -250,6 +260,7 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
   ValueRow(s, "v<sub>Rd.c</sub>", [&]() {
     if (sigmaCp != 0.0) s << "= (max[C<sub>Rdk</sub>" << "/\u03B3<sub>c</sub>\u2022\u03BA\u2022(100\u2022\u03C1<sub>l</sub>\u2022f<sub>ck</sub>)<sup>\u2153</sup>; \u03BD<sub>min</sub>] + 0.12\u2022\u03C3<sub>cp</sub>)\u20222c\u2022d";
     else s << "= max[C<sub>Rdk</sub>" << "/\u03B3<sub>c</sub>\u2022\u03BA\u2022(100\u2022\u03C1<sub>l</sub>\u2022f<sub>ck</sub>)<sup>\u2153</sup>; \u03BD<sub>min</sub>]\u20222c\u2022d";
+    s << " (2c: " << c.Text(kTextDbvGuideline) << ")";
   });
   ContinuationRow(s, [&]() {
     // the normal stress the resistance takes (a tension lowers it), in the chain too
@@ -293,8 +304,8 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
   const double maxShear = j.GetMaxShearResistance(el);
   if (!leverArm) {
     // Every resistance of the reinforcement takes z: the geometry is named instead.
-    CheckRow(s, "z", [&]() {
-      s << "= min(0.9\u2022d; d-c<sub>v</sub>-30) \u2264 0 mm: " << c.Text(kTextShearGeometryFails);
+    CheckRow(s, kNbsp, [&]() {
+      WriteLeverArmTerms(s, j, *el) << " \u2264 0 mm: " << c.Text(kTextShearGeometryFails);
       return false;
     });
   } else {
@@ -306,7 +317,7 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
       s << "= ";
       s.AtLeast(0.3, 1) << "\u2022";
       s.AtLeast(nu, 3) << "\u2022";
-      s.AtLeast(fcd, 3) << "\u202210<sup>3</sup>\u2022";
+      s.AtLeast(fcd, 3) << "\u202210<sup>3</sup>\u2022" << "1.0" << "\u2022";  // bw = 1.0 m
       s.AtLeast(z, 4) << "/(";
       s.Num(cotTheta) << "+";
       s.Num(1.0 / cotTheta) << ")" << " = ";
@@ -441,9 +452,11 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
     const double aswMin = fyk > 0.0 ? 0.16 * fctm / fyk * 0.6 * 10000.0 : 0.0;
     const double aswProvided =
         qsrMode ? (q.sQ > 0.0 ? q.GetAreaPerLength(1.0) / q.sQ : 0.0) : BarShearArea(j.BarDs, j.BarS, j.BarSQ);
-    s << kTr << kTdLeft << "a<sub>sw</sub>" << kTdEnd << kTdLeft << "\u2265 \u03C1<sub>w.min</sub> \u2022 b<sub>w</sub> \u2022 ";
+    s << kTr << kTdLeft << "a<sub>sw.min</sub>" << kTdEnd << kTdLeft << "= \u03C1<sub>w.min</sub> \u2022 b<sub>w</sub> \u2022 ";
     s.AtLeast(0.6, 1) << "; \u03C1<sub>w.min</sub>=";
-    s.AtLeast(0.16, 2) << " \u2022 f<sub>ctm</sub>/f<sub>yk</sub>" << kTdEnd << kTdEmpty << kTrEnd;
+    s.AtLeast(0.16, 2) << " \u2022 f<sub>ctm</sub>/f<sub>yk</sub>";
+    WriteNationalAnnexNote(s, "&#961;<sub>w.min</sub>");
+    s << kTdEnd << kTdEmpty << kTrEnd;
     CheckRow(s, kNbsp, [&]() {
       s << "\u2265 ";
       s.AtLeast(0.16, 2) << "\u2022";

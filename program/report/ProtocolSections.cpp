@@ -23,6 +23,31 @@ using namespace html;
 
 namespace {
 
+// The shear reinforcement of the input data, both forms: " asw = …" (given) or " asw ≥ …"
+// (required), then where bars or QSR elements are laid the asw laid ("a_sw.prov = …"),
+// which the check section's v_Rd.asw takes. Without a lever arm the member takes none;
+// above the maximum shear resistance no reinforcement carries the load: no area to name.
+void WriteAswInput(ReportStream& s, const CJoint& j, const Montak& el) {
+  const ReportContext& c = s.Context();
+  const bool given = j.ShearReinfType == kShearReinfGivenAsw || j.ShearReinfType == kShearReinfForMaxResistance;
+  const double asw = j.GetRequiredAsw(&el, nullptr, false);
+  s << " asw";
+  if (!(j.GetLeverArm(&el) > 0.0)) {
+    s << ": z \u2264 0: " << c.Text(kTextShearGeometryFails) << "; ";
+    return;
+  }
+  if (asw == kAswAboveMaxResistance) {
+    s << ": v<sub>Ed</sub> > 0.3\u2022v<sub>Rd.max</sub>; ";
+    return;
+  }
+  s << (given ? " = " : " \u2265 ");
+  s.Num(asw * 10000.0) << " cm\u00B2/m; ";
+  if (j.UsesShearFunction() && ShearReinforcementDesigned(j) && j.GetLaidAsw() > 0.0) {
+    s << "a<sub>sw." << c.Text(133) << "</sub> = ";
+    s.Num(j.GetLaidAsw() * 10000.0) << " cm\u00B2/m; ";
+  }
+}
+
 constexpr std::size_t kBufferReserve = 131072;
 
 // The corbel's element eccentricity p3 − p2 in its height, by its name (hc is another value).
@@ -345,19 +370,8 @@ void Protocol::WriteInputData(const ReportContext& c) {
   if (j.ShearReinfType != kShearReinfNone || j.IsFixed()) {
     s << kTr << kTdLeft << (j.IsFixed() ? c.Text(119) : std::string(kNbsp)) << kTdEnd << kTd;
     if (j.ShearReinfType != kShearReinfNone) {
-      const bool given = j.ShearReinfType == kShearReinfGivenAsw || j.ShearReinfType == kShearReinfForMaxResistance;
-      const double asw = j.GetRequiredAsw(el, nullptr, false);
-      s << c.Text(118) << " asw";
-      // Without a lever arm the member takes none; above the maximum shear resistance no
-      // reinforcement carries the load: no area to name.
-      if (!(j.GetLeverArm(el) > 0.0)) {
-        s << ": z \u2264 0: " << c.Text(kTextShearGeometryFails) << "; ";
-      } else if (asw == kAswAboveMaxResistance) {
-        s << ": v<sub>Ed</sub> > 0.3\u2022v<sub>Rd.max</sub>; ";
-      } else {
-        s << (given ? " = " : " \u2265 ");
-        s.Num(asw * 10000.0) << " cm\u00B2/m; ";
-      }
+      s << c.Text(118);
+      WriteAswInput(s, j, *el);
     } else {
       s << kNbsp;
     }
@@ -414,15 +428,9 @@ void Protocol::WriteInputDataShort(const ReportContext& c) {
     s << c.Text(119) << "; ";
     if (j.ShearReinfType == kShearReinfNone) s << kNbsp;
   }
-  if (j.ShearReinfType != kShearReinfNone) {
-    double asw = j.asw;
-    if (j.ShearReinfType != kShearReinfGivenAsw) {
-      const double denominator = j.GetLeverArm(el) * c.Steel->GetFyd() * GetCotThetaBars();
-      asw = denominator > 0.0 ? j.GetMaxShearResistance(el) * 0.001 / denominator : 0.0;
-    }
-    s << " asw = ";
-    s.Num(asw * 10000.0) << " cm\u00B2/m; ";
-  }
+  // The shear reinforcement as the full form names it: the asw required (given), and where
+  // bars or QSR elements are laid the asw laid, which the check section takes.
+  if (j.ShearReinfType != kShearReinfNone) WriteAswInput(s, j, *el);
   s << kTdEnd << kTrEnd;
   // the loads, nx among them, as the full form names them: the short form's check is read
   // against them

@@ -95,7 +95,9 @@ void WriteSlabLapRows(ReportStream& s, const CJoint& j, const Montak& element) {
       const char* available = anchorPass ? "h" : "l<sub>s</sub>";
       s << kBr << available << "=";
       s.Fixed(lap.available * 1000.0, 1) << " mm; ";
-      WriteBelowLapMinimum(s, lap) << c.Text(77) << " red = ";
+      // each lap's reduction under a name of its own: d and f have one in each member
+      const char* red = !IsSlabSlab(system) ? kRedLap : anchorPass ? "red<sub>l0.1</sub>" : "red<sub>l0.2</sub>";
+      WriteBelowLapMinimum(s, lap) << c.Text(77) << " " << red << " = ";
       if (!lap.belowMinimum) s << "min(1; " << available << "/l<sub>0</sub>) = ";
       Reduction(s, lap.ratio, 3);
       // The lap in member 1 is the vRd.h that the result takes.
@@ -196,12 +198,14 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
       s.Num(cAdh);
     }
     s << "; " << kBr << kRho << " = a<sub>s</sub>/(d[cm]\u2022100)= ";
-    s.AtLeast(100.0 * rho, 5) << "%; " << "k=1+" << kSqrt << "(200/d)=";
-    s.Num(kFactor);
+    // k = 1 + √(200/d) ≤ 2 (EN 1992-1-1, 6.2.2 (1)): one k, capped where the root exceeds 2
+    s.AtLeast(100.0 * rho, 5) << "%; " << "k=min(1+" << kSqrt << "(200/d); 2)=";
     if (kLimited) {
-      s << " &gt; " << "2" << "; k=" << "2";
+      s << "min(";
+      s.Num(kFactor) << "; 2)=";
       kFactor = 2.0;
     }
+    s.Num(kFactor);
     if (kApplies) {
       double a1 = 0.0;
       const double p2 = j.GetElementPosition(el, a1);
@@ -324,7 +328,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
       s.Num(v.fbd) << ") = ";
       WriteLengthWithMinimum(s, v.anchorage.required, kAnchorageMinimum) << ";" << kBr << "l<sub>b</sub>=";
       s.Fixed(v.anchorage.available * 1000.0, 1) << " mm; ";
-      WriteBelowAnchorageMinimum(s, v.anchorage) << c.Text(77) << " red = ";
+      WriteBelowAnchorageMinimum(s, v.anchorage) << c.Text(77) << " " << kRedAnchorage << " = ";
       if (!v.anchorage.belowMinimum) s << "min(1; l<sub>b</sub>/l<sub>bd</sub>) = ";
       Reduction(s, v.anchorage.ratio, 4);
       s << "; " << kBr << kB << "v<sub>Rd.h</sub> = " << kBEnd;

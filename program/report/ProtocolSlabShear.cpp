@@ -35,7 +35,6 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
   const Material& concrete = *c.Concrete;
   const Material& steel = *c.Steel;
   const JointSystemCode system = j.GetType();
-  const bool plusA1 = HasSystemTrait(system, kLeverArmPlusA1);
   const double vRd = j.GetGoverningResistance(el, kWithResistanceK, kRequiredReinforcement);
   const double d = j.GetEffectiveDepth(el, false);
   const double z = j.GetLeverArm(el);
@@ -61,22 +60,13 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
   // Row A: the element
   LeftCellRow(s, [&]() {
     s << kB << c.Text(69) << kColonBlank << HtmlEscape(el->GetName()) << kBEnd << kNbsp << kNbsp << kNbsp << "d=";
-    s.Fixed(d * 1000.0, 1) << " mm; "
-                           << (plusA1 ? "z=min(0.9\u2022d; d-c<sub>v</sub>-30+a<sub>1</sub>)="
-                                      : "z=min(0.9\u2022d; d-c<sub>v</sub>-30)=")
-                           << "min(";
-    s.Fixed(0.9 * d * 1000.0, 1) << "; ";
-    s.Fixed(d * 1000.0, 1) << "-";
-    s.Fixed(j.GetLeverArmCover() * 1000.0, 1) << "-" << "30";
-    if (plusA1) {
-      s << "+";
-      s.Fixed(j.GetLeverArmA1(el) * 1000.0, 1);
-    }
+    s.Fixed(d * 1000.0, 1) << " mm; ";
+    WriteLeverArmTerms(s, j, *el);
     if (leverArm) {
-      s << ")=";
+      s << "=";
       s.Fixed(z * 1000.0, 1) << " mm; ";
     } else {
-      s << ") \u2264 0 mm: ";
+      s << " \u2264 0 mm: ";
       WriteShearGeometryFails(s);
       s << "; ";
     }
@@ -92,7 +82,7 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
     if (leverArm) {
       s.AtLeast(0.3, 1) << "\u2022";
       s.AtLeast(nu, 3) << "\u2022";
-      s.AtLeast(fcd, 3) << "\u202210<sup>3</sup>\u2022";
+      s.AtLeast(fcd, 3) << "\u202210<sup>3</sup>\u2022" << "1.0" << "\u2022";  // bw = 1.0 m
       s.AtLeast(z, 4) << "/(";
       s.Num(cotTheta) << "+";
       s.Num(1.0 / cotTheta) << ")" << " = " << kB;
@@ -159,7 +149,7 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
       s.Num(concrete.GetFbd(true)) << ")=";
       WriteLengthWithMinimum(s, anchorage.required, kAnchorageMinimum) << "; " << kBr << "l<sub>b</sub>=";
       s.Fixed(anchorage.available * 1000.0, 1) << " mm; ";
-      WriteBelowAnchorageMinimum(s, anchorage) << c.Text(77) << " red = ";
+      WriteBelowAnchorageMinimum(s, anchorage) << c.Text(77) << " " << kRedAnchorage << " = ";
       if (!anchorage.belowMinimum) s << "min(1; l<sub>b</sub>/l<sub>bd</sub>) = ";
       s.AtLeast(anchorage.ratio, 3) << "; " << kBr << kB << "v<sub>Rd.h</sub> = " << kBEnd;
       s.Num(vRdHMax) << "\u2022";

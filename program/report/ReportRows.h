@@ -61,6 +61,14 @@ inline ReportStream& WriteLengthWithMinimum(ReportStream& s, const LengthWithMin
   return s;
 }
 inline constexpr const char* kLapMinimum = "l<sub>0.min</sub>";
+// The reductions of a page, each under a name of its own: of an anchorage (lb/lbd), a lap
+// (ls/l0), the corbel's loops in the wall (lbh/lbd), the bending design's length factor and
+// the least of them that the bars' tension takes.
+inline constexpr const char* kRedAnchorage = "red<sub>lb</sub>";
+inline constexpr const char* kRedLap = "red<sub>l0</sub>";
+inline constexpr const char* kRedLoops = "red<sub>lbh</sub>";
+inline constexpr const char* kRedBending = "red<sub>M</sub>";
+inline constexpr const char* kRedTension = "red<sub>t</sub>";
 inline constexpr const char* kAnchorageMinimum = "l<sub>b.min</sub>";
 
 // l0,min worked out in the bond the lap lies in (EN 1992-1-1, 8.7.3 (1), Eq. (8.11)), lengths
@@ -107,6 +115,24 @@ inline ReportStream& WriteBelowAnchorageMinimum(ReportStream& s, const BondLengt
 }
 inline ReportStream& WriteBelowLapMinimum(ReportStream& s, const BondLengthTerms& lap) {
   return WriteBelowMinimum(s, lap, kLapMinimum);
+}
+
+// The lever arm of the slab systems as the model takes it (CJoint::GetLeverArm), its rule and
+// its terms: "z=min(0.9•d; d-c_v-30+a_1)=min(…; …-…-30+…)"; the caller ends it with the
+// value or with "≤ 0". One writer for the check section and the shear design's table, so
+// that both say the same z.
+inline ReportStream& WriteLeverArmTerms(ReportStream& s, const CJoint& j, const Montak& el) {
+  const bool plusA1 = HasSystemTrait(j.GetType(), kLeverArmPlusA1);
+  const double d = j.GetEffectiveDepth(&el, false);
+  s << (plusA1 ? "z=min(0.9\u2022d; d-c<sub>v</sub>-30+a<sub>1</sub>)=" : "z=min(0.9\u2022d; d-c<sub>v</sub>-30)=") << "min(";
+  s.Fixed(0.9 * d * 1000.0, 1) << "; ";
+  s.Fixed(d * 1000.0, 1) << "-";
+  s.Fixed(j.GetLeverArmCover() * 1000.0, 1) << "-" << "30";
+  if (plusA1) {
+    s << "+";
+    s.Fixed(j.GetLeverArmA1(&el) * 1000.0, 1);
+  }
+  return s << ")";
 }
 
 // Language texts of the shear-reinforcement lines: a member whose lever arm z is not above 0

@@ -66,6 +66,10 @@ TEST_F(CJointCORTest, StrutAndTieResistance) {
   // Z = 120.382·0.135/z0 + 0.2·120.382·(0.0575 + z0)/z0 = 109.372 = Fm / 5 (the tie is fully used)
   EXPECT_NEAR(joint.GetLeverArmZ0(vRd, 680.85, &box), 0.206764, 1e-6);
   EXPECT_NEAR(joint.GetTieForce(vRd, 680.85, &box), 109.372, 0.002);
+  // At a load below vRd the tie carries less: vEd 90, hEd 18: z0 = 0.2225·(1 − 0.4·90/680.85)
+  // = 0.2107353, Z = 90·0.135/z0 + 18·(0.0575 + z0)/z0 = 57.6553 + 22.9114 = 80.567
+  EXPECT_NEAR(joint.GetLeverArmZ0(90.0, 680.85, &box), 0.2107353, 1e-6);
+  EXPECT_NEAR(joint.GetTieForce(90.0, 680.85, &box), 80.567, 0.002);
   // Resistances by index: 0 F, 1 0.3 vRd,max, 2 zero, 3 vRd.h, 4 vRd.ls, 5 vRd,
   // 6 min(max(vRd,c, vRd,c,min), vRd) with ρ = 5.23599e-4/0.2225 = 0.00235325, k = 1.948091:
   // vRd,c = 0.1·1.948091·(4.70651)^0.3333333·0.2225·1000 = 72.639,

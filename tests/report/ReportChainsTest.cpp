@@ -6,7 +6,10 @@
 // utilisation of each check that decides it with its mark, and the verdict itself, whose
 // row names the failed checks the result list names, in its order; the full form with its
 // sections switched off still states the loads and the verdict and names what it leaves out
-// (verdicts.tsv, read by the checker with html5lib).
+// (verdicts.tsv, read by the checker with html5lib). The checker also reads every page's
+// labels (report_labels.py): each symbol a line substitutes carries the value the page names
+// it by, one symbol one value on a page, the corbel's tie force at the load, z and cot θ_QSR
+// by the rule they follow, and the short form's values those of its full form.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -512,5 +515,39 @@ TEST_F(ReportChainsTest, EveryFormOfAFailingJointSaysSo) {
         EXPECT_EQ(verdict.substr(0, 3), "OK ") << verdict;
       }
     }
+  }
+}
+
+// The corbel's tie force is worked out at the load, against the tie's resistance: the default
+// corbel (C20/25, T39 235-08-25, B2 300, ac 135, at 10) at vEd 90 kN/m, hEd = 0.2·90 = 18:
+// d = B − Δ − ds/2 = 235 − 12.5 − 4 = 218.5 mm, z = 0.9 d = 196.65 mm, ν = 0.7 − 20/200 = 0.6,
+// fcd = 0.85·20/1.5 = 11.333, 0.3 vRd,max = 0.3·0.5·0.6·0.19665·11.333·10³ = 200.583,
+// vRd,max = 668.61; z0 = 218.5·(1 − 0.4·90/668.61) = 206.735 mm;
+// aH = ds/2 + p2 + Δ + at = 4 + 32.5 + 12.5 + 10 = 59.0 mm (the element centred: p2 = (300 − 235)/2);
+// zEd = 90·0.135/0.206735 + 18·(0.059 + 0.206735)/0.206735 = 58.771 + 23.137 = 81.908 kN/m,
+// above zRd = min(zRd.lb 42.50, zRd.v 69.93) = 42.50 (the line substituted vRd 38.70 and
+// printed 42.50 ≤ 42.50, the tie at its own resistance).
+TEST_F(ReportChainsTest, CorbelTieForceAtTheLoad) {
+  std::unique_ptr<CJoint> joint = MakeJointOfSystem(JointSystemCode::kCorbel);
+  joint->SetProject(&project);
+  joint->ShearLine.SetLValue(90.0);
+  joint->vz = 90.0;
+  joint->SelectElement(0, -1, -1);
+  joint->Design();
+  const CJointCOR& corbel = *joint->GetCorbel();
+  const Montak* el = &joint->Element;
+  ASSERT_EQ(el->GetName(), "T39 235-08-25");
+  EXPECT_NEAR(corbel.GetMaxShearResistance(el), 200.583, 0.001);
+  EXPECT_NEAR(corbel.GetAH(el), 0.059, 1e-9);
+  EXPECT_NEAR(corbel.GetTieForce(90.0, 668.61, el), 81.908, 0.002);
+  report.ProtocolType = Protocol::kFullForm;
+  report.Precision = 2;
+  const std::string page = Report(*joint, 0);
+  for (const std::string line :
+       {"z<sub>0</sub> = d\u2022(1-0.4\u2022v<sub>Ed</sub>/v<sub>Rd.max</sub>) = 218.5\u2022(1-0.4\u202290.00/668.61) = 206.7 mm; ",
+        "a<sub>H</sub> = 0.0590 m (",
+        "<b>z<sub>Ed</sub> = </b>90.00\u20220.135/0.2067+18.00\u2022(0.0590+0.2067)/0.2067",
+        "<b>z<sub>Ed</sub> = </b><b>81.91 kN/m &gt; z<sub>Rd</sub> = &#160;42.50 kN/m; </b>"}) {
+    EXPECT_NE(page.find(line), std::string::npos) << line;
   }
 }

@@ -186,8 +186,8 @@ TEST_F(ReportWriterTest, SizeFactorLimitedAtFortyMillimetres) {
   joint.SetProject(&project);
   joint.vz = 5.0;
   const std::string page = Report(joint);
-  // 1 + √(0.2 / 0.04) = 1 + 2.23607 = 3.24 with two decimals, above the limit 2: k = 2
-  EXPECT_TRUE(Has(page, "k=1+&#8730;(200/d)=3.24 &gt; 2; k=2")) << page;
+  // 1 + √(0.2 / 0.04) = 1 + 2.23607 = 3.24 with two decimals, above the limit 2: one k = 2
+  EXPECT_TRUE(Has(page, "k=min(1+&#8730;(200/d); 2)=min(3.24; 2)=2.00")) << page;
   // both substitutions take k = 2 and d = 0.0400 m
   EXPECT_TRUE(Has(page, "/1.50\u20222.00\u2022("));
   EXPECT_TRUE(Has(page, "&#8730;(2.00<sup>3</sup>\u202220.0)"));
@@ -609,7 +609,9 @@ TEST_F(ReportWriterTest, ShortFormsOfEverySystem) {
     const double vRd = joint->GetGoverningResistance(&joint->Element, 1, 0);
     EXPECT_TRUE(Has(page, "v<sub>Rd</sub> = " + Fmt(vRd, 2) + " kN/m</b>") ||
                 Has(page, "v<sub>Rd</sub> = </b><b>" + Fmt(vRd, 2) + " kN/m</b>"));
-    EXPECT_EQ(Has(page, "MONTAK\u00AE Typ "), row.IsWallWall());
+    // the wall–wall short form names the element's type in the report's language
+    EXPECT_EQ(Has(page, theApp().GetText(69, 0) + ": " + theApp().GetText(83, 0) + " "), row.IsWallWall());
+    EXPECT_FALSE(Has(page, "MONTAK\u00AE Typ "));
   }
   // The short wall–wall check writes a reduction of one as the whole number.
   auto joint = Joint(kWSC);
@@ -731,12 +733,14 @@ TEST_F(ReportWriterTest, CorbelNamesItsLapLengthAndItsConcreteComparison) {
   struct Case {
     const char* name;
     bool slabLeft, b4ds;
-    const char* label;
+    const char* label;       // the full form's
+    const char* shortLabel;  // the short form's
   };
   const Case cases[] = {
-      {"hook", false, false, "v="},
-      {"slab left", true, false, "l<sub>s</sub>="},
-      {"4 ds", false, true, "l<sub>s</sub>="},
+      {"hook", false, false, "v=", "v="},
+      {"slab left", true, false, "l<sub>s</sub>=", "l<sub>s</sub>="},
+      // bars bent at 4 ds are anchored in the wall by their loops over lbh, as the full form names it
+      {"4 ds", false, true, "l<sub>s</sub>=", "l<sub>bh</sub>="},
   };
   int compared = 0;
   for (const Case& c : cases) {
@@ -756,7 +760,7 @@ TEST_F(ReportWriterTest, CorbelNamesItsLapLengthAndItsConcreteComparison) {
     const std::string other = std::string(c.label) == "v=" ? "l<sub>s</sub>=" : "v=";
     report.ProtocolType = Protocol::kShortForm;
     const std::string brief = Report(corbel);
-    EXPECT_TRUE(Has(brief, " mm; " + std::string(c.label) + value)) << brief;
+    EXPECT_TRUE(Has(brief, std::string(c.shortLabel) + value)) << brief;
     EXPECT_FALSE(Has(brief, " mm; " + other + value));
     report.ProtocolType = Protocol::kFullForm;
     const std::string page = Report(corbel);
@@ -764,10 +768,14 @@ TEST_F(ReportWriterTest, CorbelNamesItsLapLengthAndItsConcreteComparison) {
       EXPECT_TRUE(Has(page, "<br />" + std::string(c.label) + value));
     }
     const double vRd = corbel.GetGoverningResistance(el, 1, 0);
-    const double vRd1 = std::max(corbel.GetResistance(6, el, false), corbel.GetMinConcreteShearResistance(el));
+    // vRd.1 = max(vRd.c; vRd.c.min), worked out on the line before
+    const double vRd1 = std::max(corbel.GetConcreteShearResistance(el), corbel.GetMinConcreteShearResistance(el));
     const double hc = corbel.GetEffectiveDepth(el);
     if (!(vRd > corbel.GetResistance(6, el, false) && corbel.ac > 0.5 * hc + 1e-9)) {
-      const char* sign = vRd < vRd1 ? " &lt; " : " \u2265 ";
+      const char* sign = vRd <= vRd1 ? " \u2264 " : " &gt; ";
+      EXPECT_TRUE(Has(page, "v<sub>Rd.1</sub> = max(v<sub>Rd.c</sub>; v<sub>Rd.c.min</sub>) = max(" +
+                                Fmt(corbel.GetConcreteShearResistance(el), 2) + "; " +
+                                Fmt(corbel.GetMinConcreteShearResistance(el), 2) + ") = " + Fmt(vRd1, 2) + " kN/m; "));
       const std::string line = std::string("v<sub>Rd</sub>") + sign + "v<sub>Rd.1</sub>: " + Fmt(vRd, 2) + sign + Fmt(vRd1, 2);
       EXPECT_TRUE(Has(page, line)) << line;
       ++compared;
@@ -847,7 +855,7 @@ TEST_F(ReportWriterTest, SlabSlabLapRowsPrintTheLapsTheResistanceTakes) {
       const std::string product = "<b>v<sub>Rd.h</sub> = </b>" + Fmt(shift * 267.718, 2) + "\u2022" +
                                   (c.red1 > 0.0 ? Fmt(c.red1, 3) : "0.000") + "=<b>" + vRdhText + " kN/m </b>";
       EXPECT_TRUE(Has(page, product)) << product;
-      const std::string member1 = c.red1 > 0.0 ? "h=250.0 mm; " + theApp().GetText(77, 0) + " red = min(1; h/l<sub>0</sub>) = " +
+      const std::string member1 = c.red1 > 0.0 ? "h=250.0 mm; " + theApp().GetText(77, 0) + " red<sub>l0.1</sub> = min(1; h/l<sub>0</sub>) = " +
                                                      Fmt(c.red1, 3) + "; <br />"
                                                : "h=250.0 mm; &lt; l<sub>0.min</sub> = 281.0 mm; ";
       EXPECT_TRUE(Has(page, member1)) << member1;
@@ -956,7 +964,8 @@ TEST_F(ReportWriterTest, AnchorageBelowItsMinimumAnchorsNothing) {
                   Has(page, "=<b>" + Fmt(c.vRdh, 2) + "</b> kN/m") || Has(page, " = <b>" + Fmt(c.vRdh, 2) + " kN/m"))
           << page;
       if (form == Protocol::kFullForm) {
-        EXPECT_TRUE(Has(page, "red = " + Fmt(0.0, 4) + "; ") || Has(page, "red =" + Fmt(0.0, 3) + "; ")) << page;
+        EXPECT_TRUE(Has(page, "red<sub>lb</sub> = " + Fmt(0.0, 4) + "; ") || Has(page, "red<sub>lb</sub> =" + Fmt(0.0, 3) + "; "))
+            << page;
         EXPECT_TRUE(Has(page, "\u2022" + Fmt(0.0, 3) + (c.system == kWWA ? ")\u2022" : " = <b>")));
       }
     }

@@ -37,6 +37,12 @@ texts of the sections the page's switches leave out), the page is read with html
 - a page with sections left out names them ("<351>: <names>"), in report order; no other
   page has that line.
 The texts are those of the language files (language/language.<en|de|hr>.txt).
+
+Every page is also read with html5lib for its labels (report_labels.py): each line is what
+its label says (a symbol substituted with the value the page names it by, the corbel's tie
+force at the load, the rule of z and of cot θ_QSR, the heading of the bending design), one
+symbol carries one value on a page, and the short form names a label's value as the full
+form of the same joint, precision and language does ("<stem>-short-…" against "-full-…").
 """
 import html
 import math
@@ -492,11 +498,14 @@ def same_numbers(text):
     return re.sub(r"(?<=\d),(?=\d)", ".", text)
 
 
-def check_verdict_page(path, code, listed, loaded, left_out):
+def parse_page(path):
     import html5lib
 
     with open(path, "rb") as f:
-        doc = html5lib.parse(f.read(), treebuilder="etree", namespaceHTMLElements=False, override_encoding="utf-8")
+        return html5lib.parse(f.read(), treebuilder="etree", namespaceHTMLElements=False, override_encoding="utf-8")
+
+
+def check_verdict_page(doc, code, listed, loaded, left_out):
     body = doc.find(".//body")
     page = shown(body) if body is not None else ""
     passes, fails, no_fit = (language_text(code, n) for n in (340, 341, 112))
@@ -536,21 +545,48 @@ def check_verdict_page(path, code, listed, loaded, left_out):
     return faults
 
 
-def verdict_entries(folder):
-    """The lines of verdicts.tsv, each with its folder."""
+def verdict_lines(folder):
+    """The lines of verdicts.tsv by page."""
     listing = os.path.join(folder, "verdicts.tsv")
     if not os.path.exists(listing):
-        return []
+        return {}
     with open(listing, encoding="utf-8") as f:
-        return [(folder, line.rstrip("\n")) for line in f if line.strip()]
+        return {line.split("\t")[0]: line.rstrip("\n") for line in f if line.strip()}
 
 
-def check_verdict_entry(entry):
-    folder, line = entry
-    stem, listed, loaded, left_out = line.split("\t")
+def check_html5lib_entry(entry):
+    """A page read with html5lib: its verdict where verdicts.tsv names it, its labels
+    (report_labels.py), and for a page of either form its lines, which its other form is
+    compared with."""
+    import report_labels
+
+    folder, name, line = entry
+    stem = name[:-4]
     code = stem[-2:] if stem[-3:] in ("-de", "-hr") else "en"
-    return [(stem, fault) for fault in
-            check_verdict_page(os.path.join(folder, stem + ".htm"), code, listed, loaded == "1", left_out)]
+    doc = parse_page(os.path.join(folder, name))
+    faults = []
+    if line is not None:
+        _, listed, loaded, left_out = line.split("\t")
+        faults += [(stem, "verdict", fault) for fault in check_verdict_page(doc, code, listed, loaded == "1", left_out)]
+    lines = report_labels.shown_lines(doc)
+    texts = {n: language_text(code, n) for n in (160, 344, 353)}
+    faults += [(stem, "labels", fault) for fault in report_labels.page_label_faults(lines, texts)]
+    return stem, faults, lines if ("-short-" in stem or "-full-" in stem) else None
+
+
+def form_faults(results):
+    """The faults of each short form against the full form of its joint."""
+    import report_labels
+
+    full = {stem: lines for stem, _, lines in results if lines is not None and "-full-" in stem}
+    faults = []
+    for stem, _, lines in results:
+        if lines is None or "-short-" not in stem:
+            continue
+        other = full.get(stem.replace("-short-", "-full-"))
+        if other is not None:
+            faults += [(stem, "labels", fault) for fault in report_labels.form_pair_faults(lines, other)]
+    return faults
 
 
 def check_chain_entry(entry):
@@ -562,19 +598,19 @@ def check_chain_entry(entry):
 
 def main(folder):
     names = sorted(n for n in os.listdir(folder) if n.endswith(".htm"))
+    verdicts = verdict_lines(folder)
     # some thousand pages: three processes, as many as a build takes
     with multiprocessing.Pool(3) as pool:
         chain_faults = pool.map(check_chain_entry, [(folder, name) for name in names], chunksize=64)
-        verdict_faults = pool.map(check_verdict_entry, verdict_entries(folder), chunksize=64)
+        read = pool.map(check_html5lib_entry, [(folder, name, verdicts.get(name[:-4])) for name in names], chunksize=64)
     found = 0
     for faults in chain_faults:
         for stem, line, fault in faults:
             found += 1
             print("%s | %s | %s" % (stem, line, fault))
-    for faults in verdict_faults:
-        for stem, fault in faults:
-            found += 1
-            print("%s | verdict | %s" % (stem, fault))
+    for stem, kind, fault in [fault for _, faults, _ in read for fault in faults] + form_faults(read):
+        found += 1
+        print("%s | %s | %s" % (stem, kind, fault))
     print("%d pages; %d faults" % (len(names), found))
     return 0 if found == 0 else 1
 

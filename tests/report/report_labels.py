@@ -1,0 +1,343 @@
+"""Each line of a report page is what its label says (used by check_report_chains.py).
+
+A page is read with html5lib as the lines a browser shows (markup dropped, a subscript run
+into its symbol as "vRd.max", a superscript as "^(3)"). A statement "label = … = value"
+(the pieces of a line between "; " and ": ") names the value its label carries. Then:
+
+- one symbol, one value: every label whose statements end in a number carries one value on
+  a page (within the rounding of its printed digits): the shear design's z is the check
+  section's z, each reduction "red…" carries its own, μRds and μEds are not mixed;
+- the labels of a page and the values they must carry (LABEL_RULES): the corbel's tie force
+  z_Ed and its z_0 take the load v_Ed, h_Ed = 0.2·v_Ed of the utilisation (never v_Rd), and
+  its comparison the z_Rd worked out above it; the input data's a_sw.prov is the asw that
+  the check section's v_Rd.asw substitutes; the bending design headed as restating the
+  resistance (text 344) asks no more area than is laid; the QSR strut line states the rule
+  its cot θ_QSR follows for the B2 of its page;
+- the short and the full form of a joint (same precision and language) give a label they
+  both print one value: the short form's asw.prov is the full form's, its z_Rd.v or
+  z_Rd.lbh the full form's.
+"""
+import math
+import re
+
+BREAKS = {"tr", "li", "h1", "h2", "h3", "h4", "h5", "h6", "p", "th", "caption", "table", "div"}
+NUMBER = r"-?\d+(?:[.,]\d+)?"
+
+
+def shown_lines(doc):
+    """The lines a browser shows of the parsed page's body."""
+    body = doc.find(".//body")
+    if body is None:
+        return []
+    parts = []
+
+    def walk(element):
+        tag = element.tag if isinstance(element.tag, str) else ""
+        if tag == "br":
+            parts.append("\n")
+        elif tag == "sup":
+            parts.append("^(" + "".join(element.itertext()) + ")")
+        else:
+            if element.text:
+                parts.append(element.text)
+            for child in element:
+                walk(child)
+                if child.tail:
+                    parts.append(child.tail)
+            if tag in BREAKS:
+                parts.append("\n")
+
+    walk(body)
+    text = "".join(parts).replace("\u00a0", " ")
+    return [" ".join(line.split()) for line in text.split("\n") if line.strip()]
+
+
+def value_of(text):
+    """(value, half a unit of its last digit) of a printed number."""
+    text = text.replace(",", ".").replace("\u2212", "-")
+    decimals = len(text.split(".")[1]) if "." in text else 0
+    return float(text), 0.5 * 10.0 ** -decimals
+
+
+def same(a, b):
+    """Two printed numbers that may stand for one value: within both roundings (and 0.1 %)."""
+    return abs(a[0] - b[0]) <= a[1] + b[1] + 1e-3 * max(abs(a[0]), abs(b[0])) + 1e-9
+
+
+LABEL = re.compile(r"^([A-Za-z\u0370-\u03ff][\w.'\u0370-\u03ff]*)\s*=")
+FINAL = re.compile(r"=\s*(" + NUMBER + r")\s*(?:kNm/m|kN/m|cm\u00b2/m|N/mm\u00b2|mm|m|%)?\s*[\u2714\u2718]?\s*$")
+
+
+def split_statements(line):
+    """The pieces of a line between "; " and ": " outside brackets."""
+    pieces, depth, start = [], 0, 0
+    for i, ch in enumerate(line):
+        if ch in "([":
+            depth += 1
+        elif ch in ")]":
+            depth -= 1
+        elif depth == 0 and ch in ";:" and (i + 1 == len(line) or line[i + 1].isspace()):
+            pieces.append(line[start:i])
+            start = i + 1
+    pieces.append(line[start:])
+    return [p.strip() for p in pieces if p.strip()]
+
+
+def named_values(lines):
+    """(label, value, line) of every statement "label = … = number" of the page; a statement
+    whose chain goes on with a comparison ("z_Ed = 80.93 > z_Rd = 55.69") names the value
+    before its relation."""
+    out = []
+    for line in lines:
+        for statement in split_statements(line):
+            # "Reduction red_lb = 0.968": the label after the words that name it
+            m = LABEL.match(statement) or LABEL.match(re.sub(r"^(?:[^\W\d][\w'-]*\s+){1,4}(?=\S+\s*=)", "", statement))
+            if not m:
+                continue
+            head = re.split(r"\s[\u2264\u2265<>]\s|\s&[lg]t;\s", statement)[0]
+            f = FINAL.search(head)
+            if f:
+                out.append((m.group(1), value_of(f.group(1)), line))
+    return out
+
+
+# Labels that name a formula's kind rather than one value: left to the chains.
+SEVERAL_VALUES = {
+    "l0",  # the lap lengths of members 1 and 2 (their own bond) on d and f
+    "l0.min",
+    "vRd.ls.max",  # as l0: one per lap row, alike
+    "h",  # the member's h = B2 in the shear design, the element's h in the check
+    "ls",
+    "B2",
+    "L",
+    "e",
+    "t",
+    "b",
+    "c",
+    "ν",
+    "μ",  # the surface classes' factors of wall–wall b
+    "ρ",
+    "σn",
+    "cotθ",
+}
+
+
+def one_value_faults(pairs):
+    seen = {}
+    faults = []
+    for label, value, line in pairs:
+        if label in SEVERAL_VALUES:
+            continue
+        if label in seen and not same(seen[label][0], value):
+            faults.append("%s carries two values on the page: %s (%s) and %s (%s)" %
+                          (label, seen[label][0][0], seen[label][1], value[0], line))
+            continue
+        seen.setdefault(label, (value, line))
+    return faults
+
+
+RELATION = re.compile(r"^([A-Za-z\u0370-\u03ff][\w.'\u0370-\u03ff]*)\s*([<>\u2264\u2265])\s*(" + NUMBER + r")\s*$")
+
+
+def relation_faults(lines, pairs):
+    """A statement "label > 0.5" holds for the value the page names its label by."""
+    named = {}
+    for label, value, _ in pairs:
+        named.setdefault(label, value)
+    faults = []
+    for line in lines:
+        for statement in split_statements(line):
+            m = RELATION.match(statement)
+            if not m or m.group(1) not in named:
+                continue
+            a, b = named[m.group(1)][0], value_of(m.group(3))[0]
+            holds = {"<": a < b, ">": a > b, "\u2264": a <= b, "\u2265": a >= b}[m.group(2)]
+            if not holds:
+                faults.append("%s is %s on the page, and %s: %s" % (m.group(1), a, statement, line))
+    return faults
+
+
+def rule_faults(lines):
+    """A value stated by its rule in two places (z = min(0.9•d; …)) states the same rule."""
+    rules = {}
+    faults = []
+    for line in lines:
+        for statement in split_statements(line):
+            m = re.match(r"^(z)\s*=\s*(min\([^=]*\))\s*=", statement)
+            if not m:
+                continue
+            rule = m.group(2).replace(" ", "")
+            if m.group(1) in rules and rules[m.group(1)] != rule:
+                faults.append("%s is stated by two rules: %s and %s" % (m.group(1), rules[m.group(1)], rule))
+            rules.setdefault(m.group(1), rule)
+    return faults
+
+
+OPERATORS = re.compile(r"(\u2022|\*|/|\+|-|\(|\)|\[|\]|;\s|\^\([^)]*\))")
+
+
+def skeleton(side):
+    """The operands of a side of a chain and its operators between them."""
+    pieces = [p.strip() for p in OPERATORS.split(side)]
+    operands = [p for i, p in enumerate(pieces) if i % 2 == 0]
+    operators = [p for i, p in enumerate(pieces) if i % 2 == 1]
+    return operands, operators
+
+
+def substitution_faults(lines, pairs):
+    """"label = a•b/c = 1.0•2.0/3.0 = …": each symbol that the page names by a value stands
+    with that value where it is substituted (in the unit it is named in, or scaled by 10³)."""
+    named = {}
+    for label, value, _ in pairs:
+        named.setdefault(label, value)
+    faults = []
+    for line in lines:
+        for statement in split_statements(line):
+            sides = [side.strip() for side in re.split(r"\s*=\s*", statement)]
+            for symbolic, numeric in zip(sides[1:], sides[2:]):
+                if not re.search(r"[A-Za-z\u0370-\u03ff]", symbolic) or re.search(r"[A-Za-z\u0370-\u03ff]", numeric):
+                    continue
+                numeric = re.sub(r"\u202210\^\(-?\d+\)", "", numeric)
+                symbolic = re.sub(r"\u202210\^\(-?\d+\)", "", symbolic)
+                a, ops = skeleton(symbolic)
+                b, nops = skeleton(numeric)
+                if ops != nops or len(a) != len(b):
+                    continue
+                for symbol, number in zip(a, b):
+                    if symbol not in named or not re.fullmatch(NUMBER, number):
+                        continue
+                    value = value_of(number)
+                    if not any(same(named[symbol], (value[0] * k, value[1] * k)) for k in (1.0, 1000.0, 0.001)):
+                        faults.append("%s is %s on the page, and %s in %s" % (symbol, named[symbol][0], number, statement))
+    return faults
+
+
+def numbers_in(text):
+    return [value_of(n) for n in re.findall(NUMBER, text)]
+
+
+def load_of(lines):
+    """(vEd, hEd) of the page's utilisation "vEd / vRd = a / b"; None without a load."""
+    v = h = None
+    for line in lines:
+        m = re.match(r"^vEd / vRd = (" + NUMBER + r") / ", line)
+        if m and v is None:
+            v = value_of(m.group(1))
+        m = re.match(r"^hEd / hRd = (" + NUMBER + r") / ", line)
+        if m and h is None:
+            h = value_of(m.group(1))
+    return v, h
+
+
+def corbel_tie_faults(lines):
+    """The tie force and its z_0 at the load: z0 = d•(1-0.4•vEd/vRd.max), zEd = vEd•ac/z0 +
+    hEd•(aH+z0)/z0 with vEd and hEd = 0.2·vEd of the utilisation; its zRd the one above."""
+    faults = []
+    v, h = load_of(lines)
+    z_rd = None
+    for line in lines:
+        m = re.match(r"^zRd = min\(.*\) = (" + NUMBER + ")", line)
+        if m:
+            z_rd = value_of(m.group(1))
+        m = re.match(r"^z0 = d•\(1-0[.,]4•vEd/vRd\.max\) = " + NUMBER + r"•\(1-0[.,]4•(" + NUMBER + ")/", line)
+        if m and (v is None or not same(value_of(m.group(1)), v)):
+            faults.append("z0 takes %s for vEd, the load is %s" % (m.group(1), v and v[0]))
+        m = re.match(r"^zEd = (" + NUMBER + r")•" + NUMBER + "/" + NUMBER + r"\+(" + NUMBER + r")•\(", line)
+        if m:
+            if v is None or not same(value_of(m.group(1)), v):
+                faults.append("zEd takes %s for vEd, the load is %s" % (m.group(1), v and v[0]))
+            if h is None or not same(value_of(m.group(2)), h):
+                faults.append("zEd takes %s for hEd, the load is %s" % (m.group(2), h and h[0]))
+        m = re.match(r"^zEd = (" + NUMBER + r") kN/m [\u2264>] zRd = (" + NUMBER + ")", line)
+        if m:
+            if z_rd is None or not same(value_of(m.group(2)), z_rd):
+                faults.append("zEd is set against zRd = %s, the tie's zRd is %s" % (m.group(2), z_rd and z_rd[0]))
+            relation = re.search(r"[\u2264>]", line[len("zEd = "):]).group(0)
+            if (relation == "\u2264") != (value_of(m.group(1))[0] <= value_of(m.group(2))[0]):
+                faults.append("zEd and zRd stand in the wrong relation: " + line)
+    if any(line.startswith("zEd = vEd") for line in lines) and v is None:
+        faults.append("a tie force without a load")
+    return faults
+
+
+def laid_asw_faults(lines):
+    """The asw laid that the input data name (asw.prov) is the one v_Rd.asw substitutes."""
+    faults = []
+    prov = [value_of(m.group(1)) for line in lines for m in re.finditer(r"asw\.\w+ = (" + NUMBER + ") cm", line)]
+    taken = [value_of(m.group(1)) for line in lines for m in [re.match(r"^vRd\.asw = (" + NUMBER + r")•10\^\(-4\)", line)]
+             if m]
+    for p in prov:
+        for t in taken:
+            if not same(p, t):
+                faults.append("the input data lay asw = %s, the check takes %s" % (p[0], t[0]))
+    return faults
+
+
+def bending_heading_faults(lines, restates_text, with_force_text, utilisation_text):
+    """A bending design headed as restating the resistance asks no more than the area laid
+    and has no normal force; one headed with the normal force has one."""
+    faults = []
+    heading = None
+    for line in lines:
+        if line.startswith(restates_text):
+            heading = "restates"
+        elif line.startswith(with_force_text):
+            heading = "force"
+        elif heading and line.startswith("NEd = "):
+            if heading == "restates":
+                faults.append("a bending design headed as restating the resistance takes a normal force")
+        elif heading and re.search(r"> as\.\w+=", line):
+            if heading == "restates":
+                faults.append("a bending design headed as restating the resistance asks more than is laid: " + line)
+        if line.startswith(utilisation_text):
+            heading = None
+    return faults
+
+
+def qsr_strut_faults(lines):
+    """cot θ_QSR follows 1.2 ≤ cot ≤ 4 for 200 ≤ B2 ≤ 400 mm and is 1.0 outside, as its line says."""
+    faults = []
+    b2 = None
+    for line in lines:
+        m = re.search(r"h = B2 = (\d+) mm", line)
+        if m:
+            b2 = int(m.group(1))
+        m = re.search(r"cot\(θQSR\) = (" + NUMBER + r"); θQSR", line)
+        if not m or b2 is None:
+            continue
+        value = value_of(m.group(1))
+        if 200 <= b2 <= 400:
+            if "1.2 ≤ cot(θQSR) ≤ 4" not in line.replace(",", ".") or not (1.2 - value[1] <= value[0] <= 4.0 + value[1]):
+                faults.append("B2 = %d mm: cot(θQSR) = %s without the rule 1.2 ≤ cot ≤ 4" % (b2, value[0]))
+        elif not re.search(r"B2 = %d mm [<>] " % b2, line) or not same(value, (1.0, 0.0)):
+            faults.append("B2 = %d mm: cot(θQSR) = %s where the rule gives 1.0: %s" % (b2, value[0], line))
+    return faults
+
+
+def page_label_faults(lines, texts):
+    """Every check of one page; texts: the language's texts (160, 344 and 353 are read)."""
+    pairs = named_values(lines)
+    return (one_value_faults(pairs) + relation_faults(lines, pairs) + rule_faults(lines) +
+            substitution_faults(lines, pairs) + corbel_tie_faults(lines) + laid_asw_faults(lines) +
+            bending_heading_faults(lines, texts[344], texts[353], texts[160]) + qsr_strut_faults(lines))
+
+
+def form_pair_faults(short_lines, full_lines):
+    """The labels both forms of a joint print carry one value."""
+    full = {}
+    for label, value, _ in named_values(full_lines):
+        if label not in SEVERAL_VALUES:
+            full.setdefault(label, value)
+    faults = []
+    # the asw the short form names is the one the full form's v_Rd.asw takes
+    taken = [value_of(m.group(1)) for line in full_lines for m in [re.match(r"^vRd\.asw = (" + NUMBER + r")•10\^\(-4\)", line)]
+             if m]
+    for line in short_lines:
+        for m in re.finditer(r"asw(?:\.\w+)? = (" + NUMBER + ") cm", line):
+            for t in taken[:1]:
+                if not same(value_of(m.group(1)), t):
+                    faults.append("the short form's asw = %s, the full form's v_Rd.asw takes %s" % (m.group(1), t[0]))
+    for label, value, line in named_values(short_lines):
+        if label in full and not same(full[label], value):
+            faults.append("the short form's %s = %s, the full form's %s" % (label, value[0], full[label][0]))
+    return faults
