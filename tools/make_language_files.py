@@ -328,6 +328,12 @@ TEXTS = {
     # Drawing-object descriptions
     364: ("Arc", "Bogen", "Luk"),
     428: ("Dimension", "Bemaßung", "Kota"),
+    # Report run
+    429: ("The report was not made anew: a drawing of it could not be written. The report made before stays as it was.",
+          "Das Protokoll wurde nicht neu erstellt: eine seiner Zeichnungen konnte nicht geschrieben werden. Das zuvor "
+          "erstellte Protokoll bleibt, wie es war.",
+          "Izvještaj nije ponovno izrađen: jedan njegov crtež nije se mogao zapisati. Prethodno izrađeni izvještaj "
+          "ostaje kakav je bio."),
 }
 
 HEADERS = {"en": "English", "de": "Deutsch", "hr": "Hrvatski"}
