@@ -174,11 +174,13 @@ TEST_F(ReportCurrentGui, AReportRunOnAFullDiskSaysSoOnce) {
   EXPECT_EQ(frame_->Reports().GetReportView(), nullptr);
 }
 
-// The report's files on a small disk, every one but the filler, by name with their bytes.
+// The report's files on a small disk (which is also the folder of the shown copies), every
+// one but the filler, by name with their bytes.
 std::map<std::string, std::string> ReportFilesOn(const SmallFileSystem& disk) {
   std::map<std::string, std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(disk.Folder()))
-    if (entry.path().filename() != "filler") files[entry.path().filename().string()] = FileBytes(entry.path());
+    if (entry.is_regular_file() && entry.path().filename() != "filler")
+      files[entry.path().filename().string()] = FileBytes(entry.path());
   return files;
 }
 
