@@ -352,6 +352,12 @@ TEXTS = {
           "Verlauf vEd = 0 verlöre. Für keine Querkraft wählen Sie die konstante Querkraftlinie.",
           "%1: vEd = 0 nije preuzet: spoj se dimenzionira duž svoje linije poprečne sile %2 kN/m, čiji bi oblik "
           "vEd = 0 izgubio. Za poprečnu silu nula odaberite konstantnu liniju poprečne sile."),
+    # Report run
+    431: ("The report was not made anew: a drawing of it could not be written. The report made before stays as it was.",
+          "Das Protokoll wurde nicht neu erstellt: eine seiner Zeichnungen konnte nicht geschrieben werden. Das zuvor "
+          "erstellte Protokoll bleibt, wie es war.",
+          "Izvještaj nije ponovno izrađen: jedan njegov crtež nije se mogao zapisati. Prethodno izrađeni izvještaj "
+          "ostaje kakav je bio."),
 }
 
 HEADERS = {"en": "English", "de": "Deutsch", "hr": "Hrvatski"}

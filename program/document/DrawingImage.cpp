@@ -252,7 +252,7 @@ int PictureResolution(int kind, bool enhanced) {
   }
 }
 
-bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced, StagedFiles* staged) {
+bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced, StagedFiles* staged, std::string* unwritten) {
   const std::string path = ReportImagePathOf(Report.DocumentPath, kind == 0 ? 1 : 2, false, Report.PictureRun);
   int& height = kind == 0 ? Report.ImgHeight : Report.EndImgHeight;
   height = 0;
@@ -269,7 +269,7 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced, StagedFiles* staged
   ShowDrawingOfKind(kind);
   bool written = false;
   try {
-    written = DrawReportPicture(kind, enhanced, path, height, staged);
+    written = DrawReportPicture(kind, enhanced, path, height, staged, unwritten);
   } catch (const std::bad_alloc&) {
     // Out of memory in the drawing, its texts or the encoding: this picture is not made.
     height = 0;
@@ -286,7 +286,8 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced, StagedFiles* staged
   return written;
 }
 
-bool CMONTAKDoc::DrawReportPicture(int kind, bool enhanced, const std::string& path, int& height, StagedFiles* staged) {
+bool CMONTAKDoc::DrawReportPicture(int kind, bool enhanced, const std::string& path, int& height, StagedFiles* staged,
+                                   std::string* unwritten) {
 
   const JointBuildHold hold(Drawings);
   PictureView view(*this);
@@ -430,7 +431,10 @@ bool CMONTAKDoc::DrawReportPicture(int kind, bool enhanced, const std::string& p
     // Made anew on every run: a link at the picture's name is replaced, never written through.
     if (!(staged ? staged->Write(path, jpeg, &error, FileDurability::kRegenerated, LinkAtName::kReplace)
                  : WriteFileAtomically(path, jpeg, &error, FileDurability::kRegenerated, LinkAtName::kReplace))) {
-      ShowWarning("The report picture " + path + " could not be written: " + error);
+      if (unwritten)
+        *unwritten = error;
+      else
+        ShowWarning("The report picture " + path + " could not be written: " + error);
     } else {
       // Height in the report's pixels: the report width over the picture's proportion.
       height = static_cast<int>(static_cast<long long>(Report.ImgWidth) * cropped.height / cropped.width);
@@ -441,6 +445,10 @@ bool CMONTAKDoc::DrawReportPicture(int kind, bool enhanced, const std::string& p
 }
 
 namespace {
+
+// "The report was not made anew: a drawing of it could not be written. ..." in the interface
+// language.
+constexpr unsigned kTextReportPictureUnwritten = 431;
 
 // The first run mark from 1 on that no picture of the document at documentPath has in the
 // report's folder (nor anything else under such a name).
@@ -533,11 +541,23 @@ bool CMONTAKDoc::WriteReportFiles(const std::string& path, bool* allPictures,
   };
   bool made = true;
   try {
-    // What the pictures could not do is told once the page is written: a page that cannot be
-    // written (a full disk, which failed the pictures before it) is the run's one failure.
+    // What the pictures could not draw is told once the page is written: a page that cannot
+    // be written is the run's one failure.
     HeldMessages pictures;
+    // A picture drawn but not written (a disk too full for it) ends the run before the page,
+    // with one message: a new page would name a picture that is not there in place of the old
+    // page's whole one. What this run wrote goes with files; the old page keeps its pictures.
+    std::string unwritten, unwrittenPath;
     for (int picture : {1, 2})
-      if (Report.UsesPicture(picture)) made = RenderDrawingImage(picture - 1, Report.EnhQual, &files) && made;
+      if (unwritten.empty() && Report.UsesPicture(picture)) {
+        made = RenderDrawingImage(picture - 1, Report.EnhQual, &files, &unwritten) && made;
+        if (!unwritten.empty()) unwrittenPath = ReportImagePathOf(Report.DocumentPath, picture, false, Report.PictureRun);
+      }
+    if (!unwritten.empty()) {
+      pictures.Drop();
+      ShowWarning(theApp().GetText(kTextReportPictureUnwritten) + "\n" + unwrittenPath + ": " + unwritten);
+      return false;
+    }
     Report.WriteProtocol();
     std::string error;
     if (!files.Write(path, ReportFileBytes(Report.Buffer), &error, FileDurability::kRegenerated,

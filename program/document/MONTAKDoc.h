@@ -345,8 +345,10 @@ public:
   // layers stay as the kind set them. An empty drawing writes no picture (height 0), an
   // older picture of the kind is removed, and a failed drawing (cairo's context in its error
   // state, out of memory), encoding or write is reported. With staged, the picture waits
-  // there for its Commit (and no older picture is removed). True when the picture was written.
-  bool RenderDrawingImage(int kind, bool enhanced, StagedFiles* staged = nullptr);
+  // there for its Commit (and no older picture is removed). With unwritten, a picture drawn
+  // but not written (a full disk) is not said: unwritten gets the reason, for the caller to
+  // say. True when the picture was written.
+  bool RenderDrawingImage(int kind, bool enhanced, StagedFiles* staged = nullptr, std::string* unwritten = nullptr);
   // The files of a report run: the pictures the page names (Protocol::UsesPicture: the
   // system picture, the shear picture) drawn anew in the report's EnhQual under names of the
   // run's own (Report.PictureRun: a run mark that no file beside the document has), then the
@@ -355,9 +357,12 @@ public:
   // run left) are removed. So the folder holds the old page with its old pictures until the
   // new page takes its name, and the new page with its new ones after it. False, with a
   // warning, when the new page is not there (the old report is as it was, and no picture of
-  // this run stays). allPictures, when given, tells whether every picture the page names was
-  // drawn (one not drawn leaves the page without it, and was said). written, when given, gets
-  // the page and the pictures by their names with the bytes written (for WriteShownReport).
+  // this run stays): also when a picture was drawn but could not be written (a disk too full
+  // for it), which ends the run before the page with one message in the interface language.
+  // allPictures, when given, tells whether every picture the page names was drawn (one not
+  // drawn, as a drawing too large, leaves the page without it, and was said). written, when
+  // given, gets the page and the pictures by their names with the bytes written (for
+  // WriteShownReport).
   bool WriteReportFiles(const std::string& path, bool* allPictures = nullptr,
                         std::vector<std::pair<std::string, std::string>>* written = nullptr);
 
@@ -450,7 +455,8 @@ public:
 private:
   // RenderDrawingImage once the kind's switches and text layers are set: draws, encodes and
   // writes the picture; its height goes to height.
-  bool DrawReportPicture(int kind, bool enhanced, const std::string& path, int& height, StagedFiles* staged);
+  bool DrawReportPicture(int kind, bool enhanced, const std::string& path, int& height, StagedFiles* staged,
+                         std::string* unwritten);
   // After an edit stored into joint: the element chosen (choose), every joint designed once,
   // the joint's row of the run shown with its design; clearHeightLarge as before the edit.
   // lengthsBefore: the element before the edit (with a length typed, the element with it),

@@ -53,7 +53,7 @@
 #include "view/MONTAKView.h"
 
 std::function<void(bool inWindow, bool withImages)> CBrowserView::RunReport;
-std::function<void()> CBrowserView::MakeCurrent;
+std::function<bool()> CBrowserView::MakeCurrent;
 CBrowserView::TimeLimits CBrowserView::Waits;
 
 namespace {
@@ -849,8 +849,9 @@ bool CBrowserView::WaitForPictures(std::string* title, std::string* missing,
 }
 
 bool CBrowserView::MakePrintPdf(const std::string& pdfPath) {
-  // A report of an earlier input is never printed: it is made again first.
-  if (MakeCurrent) MakeCurrent();
+  // A report of an earlier input is never printed: it is made again first, and when that
+  // fails (said by the run) nothing is printed.
+  if (MakeCurrent && !MakeCurrent()) return false;
   if (!HasReportPath(reportPath_)) return false;
   WriteSetup();
   const std::weak_ptr<bool> alive = alive_;

@@ -84,8 +84,9 @@ public:
   // main frame. Unset, reload does nothing.
   static std::function<void(bool inWindow, bool withImages)> RunReport;
   // The main frame's: a report made before its document's last change is made again and
-  // loaded; asked before the view prints or writes a PDF. Unset, nothing is asked.
-  static std::function<void()> MakeCurrent;
+  // loaded; asked before the view prints or writes a PDF, which are not made when it gives
+  // false (the report could not be made, which it said). Unset, nothing is asked.
+  static std::function<bool()> MakeCurrent;
   // Has the web view of the next report view made on holder, hidden (WebModule::PrepareView),
   // so that WebKit starts while the report is being written. Nothing when the web view module
   // cannot be loaded (the view then says why).

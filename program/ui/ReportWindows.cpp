@@ -64,7 +64,7 @@ ReportWindows::ReportWindows(CMainFrame& frame) : frame_(frame) {
     if (frame) frame->Reports().RunReport(inWindow, withImages);
   };
   CBrowserView::MakeCurrent = [frame = wxWeakRef<CMainFrame>(&frame)] {
-    if (frame) frame->Reports().KeepReportsCurrent();
+    return !frame || frame->Reports().MakeReportsCurrent();
   };
   InstallBrowserWindowHooks();
 }
@@ -170,7 +170,8 @@ std::string ReportWindows::WriteReport(CMONTAKDoc& document) {
   if (path.empty()) return {};
   // Made of the document as it is now; one that failed is not tried again before the next
   // change.
-  reportChange_ = document.GetChangeCount();
+  const unsigned long long change = document.GetChangeCount();
+  reportChange_ = change;
   // The pictures and the page, which has said what it could not write.
   ReportFiles written;
   if (!document.WriteReportFiles(path, nullptr, &written)) return {};
@@ -207,6 +208,7 @@ std::string ReportWindows::WriteReport(CMONTAKDoc& document) {
     view->SetReportPath(path, shown);
     view->InitialUpdate();
   }
+  writtenChange_ = change;
   if (beforeLoading)
     oldShownReports_.push_back(before);
   else if (!before.empty())
@@ -220,14 +222,26 @@ void ReportWindows::KeepReportsCurrent() {
   if (!document || !Behind(*document)) return;
   // One that cannot be made is not tried again before the next change.
   reportChange_ = document->GetChangeCount();
+  WriteReportAgain(*document);
+}
+
+bool ReportWindows::MakeReportsCurrent() {
+  CMONTAKDoc* document = frame_.GetDocument();
+  if (!document || closed_ || ReportViewsOf(*document).empty()) return true;
+  if (writtenChange_ == document->GetChangeCount()) return true;
+  return WriteReportAgain(*document);
+}
+
+bool ReportWindows::WriteReportAgain(CMONTAKDoc& document) {
   wxBusyCursor wait;
   // Made again unasked, the report changes nothing the drawing shows: the text layers its
   // pictures switch are put back.
   std::vector<bool> active;
-  for (int i = 0; i < document->Layers.GetCount(); ++i) active.push_back(document->Layers[i].Active);
-  WriteReport(*document);
-  for (int i = 0; i < document->Layers.GetCount() && i < static_cast<int>(active.size()); ++i)
-    document->Layers[i].Active = active[i];
+  for (int i = 0; i < document.Layers.GetCount(); ++i) active.push_back(document.Layers[i].Active);
+  const bool written = !WriteReport(document).empty();
+  for (int i = 0; i < document.Layers.GetCount() && i < static_cast<int>(active.size()); ++i)
+    document.Layers[i].Active = active[i];
+  return written;
 }
 
 void ReportWindows::RunReport(bool inWindow, bool withImages) {

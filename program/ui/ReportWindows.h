@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,11 @@ public:
   // every idle time (Behind), the report view before it prints or writes a PDF.
   void KeepReportsCurrent();
   bool Behind(const CMONTAKDoc& document) const;
+  // Before a report window prints or writes a PDF: the report of the document as it is now,
+  // made again unless it was made since the last change (also when making it failed at the
+  // last idle time). False when it could not be made, which has been said: the windows then
+  // show a report of an earlier input, which is not to be printed.
+  bool MakeReportsCurrent();
   // The report views of the document's report windows.
   std::vector<CBrowserView*> ReportViewsOf(const CMONTAKDoc& document) const;
   // The report's PDF of the report view at a path the user chooses; false when none was
@@ -88,6 +94,10 @@ public:
   std::function<std::string()> ReportFolder;
 
 private:
+  // WriteReport unasked, after a change: what the drawing shows (the text layers the pictures
+  // switch) is put back. False when the report was not written.
+  bool WriteReportAgain(CMONTAKDoc& document);
+
   CMainFrame& frame_;
   wxWeakRef<wxWindow> m_pReportView;
   // The shown copy of each report this frame wrote (by the report's path), and the copies
@@ -98,7 +108,9 @@ private:
   std::vector<std::string> shownContentsPages_;
   // Set while a change of the report language runs the report (into the shown report window).
   bool reuseReportWindow_ = false;
-  // The document's change count when its report was made last (KeepReportsCurrent).
+  // The document's change count when its report was made last (KeepReportsCurrent), and
+  // when it was last written whole (what the windows show).
   unsigned long long reportChange_ = 0;
+  std::optional<unsigned long long> writtenChange_;
   bool closed_ = false;
 };

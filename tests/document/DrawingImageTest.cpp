@@ -6,8 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,6 +23,7 @@
 #include "FailingAllocation.h"
 #include "FailingFileNaming.h"
 #include "SharedFolder.h"
+#include "SmallFileSystem.h"
 #include "TestTimeLimit.h"
 #include "app/AppSettings.h"
 #include "cairo/CairoDevice.h"
@@ -398,6 +402,85 @@ TEST_F(DrawingImageTest, AReportRunThatFailsWhileItsFilesTakeTheirNamesKeepsTheO
     const auto after = FolderFiles();
     EXPECT_TRUE(after == before) << Listing(after) << "in place of " << Listing(before);
   }
+}
+
+// A report run on a disk with room for its page but not for all its pictures (a nearly full
+// disk) leaves the report of before whole: its page with its own pictures, byte for byte, and
+// nothing of the failed run (neither a picture that was written nor a temporary file, nor a
+// page that names pictures that are not there). It says so once, in the language of the
+// interface, naming the picture and the system's reason.
+TEST_F(DrawingImageTest, AReportRunThatCannotWriteItsPicturesKeepsTheOldReport) {
+  const TestTimeLimit limit(300);
+  SmallFileSystem disk(folder_ / "disk", 8 << 20);
+  if (!disk.Mounted()) GTEST_SKIP() << disk.WhyNot();
+  // The program's texts, in which the run says what it could not do.
+  theApp().Settings.SetExePath(MONTAK_SOURCE_DIR);
+  theApp().LoadLanguageFile();
+  const std::string document = (disk.Folder() / "Wand.mtk").string();
+  theApp().Settings.SetCurrentFilePath(document);
+  doc->Report.DocumentPath = document;
+  doc->Report.Image = true;
+  const std::string page = theApp().Settings.GetReportPath();
+  const std::string pageName = std::filesystem::path(page).filename().string();
+  // The report's files on the disk, every one but the filler.
+  const auto diskFiles = [&] {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(disk.Folder())) {
+      if (entry.path().filename() == "filler") continue;
+      std::string bytes;
+      EXPECT_TRUE(ReadFileBytes(entry.path(), bytes)) << entry.path();
+      files[entry.path().filename().string()] = bytes;
+    }
+    return files;
+  };
+  ASSERT_TRUE(doc->WriteReportFiles(page));
+  const std::string picture1 = std::filesystem::path(RunPicture(1)).filename().string();
+  const std::string picture2 = std::filesystem::path(RunPicture(2)).filename().string();
+  const auto before = diskFiles();
+  ASSERT_EQ(before.size(), 3u) << Listing(before);
+  const std::size_t pageBytes = before.at(pageName).size();
+  const std::size_t picture1Bytes = before.at(picture1).size(), picture2Bytes = before.at(picture2).size();
+  // The new page is as large as the old one (the same report with pictures of another run
+  // mark); a tmpfs gives room in pages of 4 KiB.
+  constexpr std::size_t kSlack = 3 * 4096;
+  struct Case {
+    const char* name;
+    int language;
+    std::size_t room;
+    const char* unwritten;  // the picture the warning names
+    const char* words;      // its words in the language
+  };
+  const Case cases[] = {
+      {"room for the page alone", kLanguageEnglish, pageBytes + kSlack, ".1.jpg", "could not be written"},
+      {"room for the page and the first picture", kLanguageGerman, pageBytes + picture1Bytes + kSlack, ".2.jpg",
+       "konnte nicht geschrieben werden"},
+  };
+  ASSERT_LT(pageBytes + kSlack, std::min(picture1Bytes, picture2Bytes)) << Listing(before);
+  ASSERT_LT(pageBytes + picture1Bytes + kSlack, picture1Bytes + picture2Bytes) << Listing(before);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    theApp().GuiLanguage = c.language;
+    disk.Fill(c.room);
+    WarningCapture warnings;
+    EXPECT_FALSE(doc->WriteReportFiles(page));
+    ASSERT_EQ(warnings.warnings.size(), 1u) << ::testing::PrintToString(warnings.warnings);
+    const std::string& warning = warnings.warnings[0];
+    EXPECT_NE(warning.find(c.words), std::string::npos) << warning;
+    EXPECT_NE(warning.find(disk.Folder().string()), std::string::npos) << warning;
+    EXPECT_NE(warning.find(c.unwritten), std::string::npos) << warning;
+    EXPECT_NE(warning.find(std::strerror(ENOSPC)), std::string::npos) << warning;
+    const auto after = diskFiles();
+    EXPECT_TRUE(after == before) << Listing(after) << "in place of " << Listing(before);
+  }
+  theApp().GuiLanguage = kLanguageEnglish;
+  // With room again the report is made anew: its page with its own pictures alone.
+  std::filesystem::remove(disk.Folder() / "filler");
+  ASSERT_TRUE(doc->WriteReportFiles(page));
+  const auto after = diskFiles();
+  ASSERT_EQ(after.size(), 3u) << Listing(after);
+  EXPECT_EQ(after.at(pageName), ReportFileBytes(doc->Report.Buffer));
+  EXPECT_EQ(after.count(std::filesystem::path(RunPicture(1)).filename().string()), 1u);
+  EXPECT_EQ(after.count(std::filesystem::path(RunPicture(2)).filename().string()), 1u);
 }
 
 // A report run killed before one of the renames of its files (each in turn) leaves the report

@@ -10,12 +10,15 @@
 #include <wx/timer.h>
 #include <wx/webview.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -169,6 +172,95 @@ TEST_F(ReportCurrentGui, AReportRunOnAFullDiskSaysSoOnce) {
   EXPECT_NE(sink_.warnings[0].find(disk.Folder().string()), std::string::npos) << sink_.warnings[0];
   EXPECT_NE(sink_.warnings[0].find(std::strerror(ENOSPC)), std::string::npos) << sink_.warnings[0];
   EXPECT_EQ(frame_->Reports().GetReportView(), nullptr);
+}
+
+// The report's files on a small disk (which is also the folder of the shown copies), every
+// one but the filler, by name with their bytes.
+std::map<std::string, std::string> ReportFilesOn(const SmallFileSystem& disk) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(disk.Folder()))
+    if (entry.is_regular_file() && entry.path().filename() != "filler")
+      files[entry.path().filename().string()] = FileBytes(entry.path());
+  return files;
+}
+
+std::string Listing(const std::map<std::string, std::string>& files) {
+  std::string listing;
+  for (const auto& [name, bytes] : files) listing += name + " (" + std::to_string(bytes.size()) + " bytes) ";
+  return listing;
+}
+
+// Fills disk, which holds the report files (the page named *.htm and its pictures), until it
+// has room for a page as large as that one but for none of its pictures (a tmpfs gives room
+// in pages of 4 KiB).
+void LeaveRoomForThePageAlone(SmallFileSystem& disk, const std::map<std::string, std::string>& report) {
+  std::size_t page = 0, smallestPicture = SIZE_MAX;
+  for (const auto& [name, bytes] : report)
+    if (name.ends_with(".htm"))
+      page = bytes.size();
+    else if (name.ends_with(".jpg"))
+      smallestPicture = std::min(smallestPicture, bytes.size());
+  const std::size_t room = page + 3 * 4096;
+  ASSERT_GT(page, 0u) << Listing(report);
+  ASSERT_LT(room, smallestPicture) << Listing(report);
+  disk.Fill(room);
+}
+
+// A report run for the office suite on a disk with room for its page but not for its
+// pictures: the report of before stays whole (its page with its pictures), the run says so
+// once, and no export follows. Before, each picture had a box of its own, a page that named
+// missing pictures replaced the old one and its ODT was stored without drawings.
+TEST_F(ReportCurrentGui, AReportRunThatCannotWriteItsPicturesIsNotExported) {
+  const TestTimeLimit limit(300);
+  theApp().LoadLanguageFile();
+  SmallFileSystem disk(folder_ / "disk", 8 << 20);
+  if (!disk.Mounted()) GTEST_SKIP() << disk.WhyNot();
+  frame_->Reports().ReportFolder = [folder = disk.Folder()] { return folder.string(); };
+  std::vector<std::string> exported;
+  frame_->Reports().OpenInWriter = [&exported](const std::string& path) {
+    exported.push_back(path);
+    return true;
+  };
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kReportWriter));
+  ASSERT_EQ(exported.size(), 1u);
+  ASSERT_TRUE(sink_.warnings.empty()) << sink_.warnings.front();
+  const auto before = ReportFilesOn(disk);
+  LeaveRoomForThePageAlone(disk, before);
+  SendCommand(*frame_, cmd::kReportWriter);
+  EXPECT_EQ(exported.size(), 1u);
+  ASSERT_EQ(sink_.warnings.size(), 1u) << ::testing::PrintToString(sink_.warnings);
+  EXPECT_NE(sink_.warnings[0].find("could not be written"), std::string::npos) << sink_.warnings[0];
+  EXPECT_NE(sink_.warnings[0].find(std::strerror(ENOSPC)), std::string::npos) << sink_.warnings[0];
+  const auto after = ReportFilesOn(disk);
+  EXPECT_TRUE(after == before) << Listing(after) << "in place of " << Listing(before);
+}
+
+// A report window's PDF asked for after a change of its document, on a disk with room for the
+// page but not for the pictures: the report cannot be made again, which is said, and no PDF
+// is written, neither of a page without its pictures nor of the report of before, which
+// stays whole in its folder.
+TEST_F(ReportCurrentGui, NoPdfIsWrittenOfAReportThatCannotBeMadeAgain) {
+  const TestTimeLimit limit(300);
+  theApp().LoadLanguageFile();
+  SmallFileSystem disk(folder_ / "disk", 8 << 20);
+  if (!disk.Mounted()) GTEST_SKIP() << disk.WhyNot();
+  frame_->Reports().ReportFolder = [folder = disk.Folder()] { return folder.string(); };
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kResults));
+  ASSERT_NE(LoadedReportView(), nullptr);
+  ASSERT_TRUE(sink_.warnings.empty()) << sink_.warnings.front();
+  const auto before = ReportFilesOn(disk);
+  LeaveRoomForThePageAlone(disk, before);
+  doc_->SetModifiedFlag(true);
+  SendCommand(*frame_, cmd::kExportPdf);
+  EXPECT_FALSE(std::filesystem::exists(Pdf()));
+  // The run at an idle time and the one the PDF asked for each say so.
+  ASSERT_FALSE(sink_.warnings.empty());
+  for (const std::string& warning : sink_.warnings) {
+    EXPECT_NE(warning.find("could not be written"), std::string::npos) << warning;
+    EXPECT_NE(warning.find(std::strerror(ENOSPC)), std::string::npos) << warning;
+  }
+  const auto after = ReportFilesOn(disk);
+  EXPECT_TRUE(after == before) << Listing(after) << "in place of " << Listing(before);
 }
 
 // A report window's report made again after a change while its folder cannot be written (a
