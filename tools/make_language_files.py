@@ -331,6 +331,26 @@ TEXTS = {
     # Drawing-object descriptions
     364: ("Arc", "Bogen", "Luk"),
     428: ("Dimension", "Bemaßung", "Kota"),
+    # What a document read changed, and what a print run then printed
+    429: ("Values that the input pages do not take were brought within them",
+          "Werte, die die Eingabeseiten nicht annehmen, wurden in ihre Grenzen gebracht",
+          "Vrijednosti koje stranice unosa ne prihvaćaju svedene su u njihove granice"),
+    430: ("is not in the material file", "steht nicht in der Materialdatei", "nije u datoteci materijala"),
+    431: ("became", "wurde zu", "postaje"),
+    432: ("Nothing was printed: the drawing of what was read is not the project's",
+          "Es wurde nichts gedruckt: Die Zeichnung des Gelesenen ist nicht die des Projekts",
+          "Ništa nije ispisano: crtež pročitanoga nije crtež projekta"),
+    433: ("These parts of the document are damaged or missing; they were read as far as they could be, the "
+          "rest keeps its default values",
+          "Diese Teile des Dokuments sind beschädigt oder fehlen; sie wurden gelesen, soweit es ging, der Rest "
+          "behält seine Standardwerte",
+          "Ovi dijelovi dokumenta oštećeni su ili nedostaju; pročitani su koliko je bilo moguće, ostatak "
+          "zadržava zadane vrijednosti"),
+    434: ("The document is not the file as it was saved: saving it asks before it replaces the file",
+          "Das Dokument ist nicht die Datei, wie sie gespeichert wurde: Vor dem Speichern wird gefragt, ob die "
+          "Datei ersetzt werden soll",
+          "Dokument nije datoteka kakva je spremljena: spremanje pita prije nego što zamijeni datoteku"),
+    435: ("Nothing was printed", "Es wurde nichts gedruckt", "Ništa nije ispisano"),
 }
 
 HEADERS = {"en": "English", "de": "Deutsch", "hr": "Hrvatski"}
