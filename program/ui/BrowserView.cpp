@@ -118,7 +118,9 @@ public:
     wxPrinter printer(&GetPrintDialogData());
     std::string printerName;
     const PrintFate fate = PrintFollowedJob(printer, GetFrame(), *printout, interactive, &printerName);
-    if (NotPrintedByPrintingSystem(fate))
+    if (fate == PrintFate::kFailed && wxPrinter::GetLastError() == wxPRINTER_ERROR)
+      ShowWarning(English() ? "Printing failed." : "Drucken fehlgeschlagen.");
+    else if (NotPrintedByPrintingSystem(fate))
       ShowWarning(NotPrintedMessage(printout->GetTitle().utf8_string(), printerName, fate));
     return fate == PrintFate::kPrinted;
   }
