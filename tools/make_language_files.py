@@ -358,6 +358,26 @@ TEXTS = {
           "erstellte Protokoll bleibt, wie es war.",
           "Izvještaj nije ponovno izrađen: jedan njegov crtež nije se mogao zapisati. Prethodno izrađeni izvještaj "
           "ostaje kakav je bio."),
+    # What a document read changed, and what a print run then printed
+    436: ("Values that the input pages do not take were brought within them",
+          "Werte, die die Eingabeseiten nicht annehmen, wurden in ihre Grenzen gebracht",
+          "Vrijednosti koje stranice unosa ne prihvaćaju svedene su u njihove granice"),
+    437: ("is not in the material file", "steht nicht in der Materialdatei", "nije u datoteci materijala"),
+    438: ("became", "wurde zu", "postaje"),
+    439: ("Nothing was printed: the drawing of what was read is not the project's",
+          "Es wurde nichts gedruckt: Die Zeichnung des Gelesenen ist nicht die des Projekts",
+          "Ništa nije ispisano: crtež pročitanoga nije crtež projekta"),
+    440: ("These parts of the document are damaged or missing; they were read as far as they could be, the "
+          "rest keeps its default values",
+          "Diese Teile des Dokuments sind beschädigt oder fehlen; sie wurden gelesen, soweit es ging, der Rest "
+          "behält seine Standardwerte",
+          "Ovi dijelovi dokumenta oštećeni su ili nedostaju; pročitani su koliko je bilo moguće, ostatak "
+          "zadržava zadane vrijednosti"),
+    441: ("The document is not the file as it was saved: saving it asks before it replaces the file",
+          "Das Dokument ist nicht die Datei, wie sie gespeichert wurde: Vor dem Speichern wird gefragt, ob die "
+          "Datei ersetzt werden soll",
+          "Dokument nije datoteka kakva je spremljena: spremanje pita prije nego što zamijeni datoteku"),
+    442: ("Nothing was printed", "Es wurde nichts gedruckt", "Ništa nije ispisano"),
 }
 
 HEADERS = {"en": "English", "de": "Deutsch", "hr": "Hrvatski"}

@@ -6,12 +6,32 @@
 // and restoring it change nothing.
 #include "app/PrinterState.h"
 
+#include <algorithm>
+
 #include "app/MONTAK.h"
 
 void PrinterSettings::SetPaperSetup(const PaperSetup& setup) {
   Orientation = setup.Landscape ? kOrientationLandscape : kOrientationPortrait;
   PaperSize = setup.PaperSize;
   PaperSource = setup.PaperSource;
+}
+
+QueueVerdict JudgeQueuedJob(const QueuedJob& job) {
+  switch (job.JobState) {
+    case kIppJobCompleted: return QueueVerdict::kPrinted;
+    case kIppJobCancelled:
+    case kIppJobAborted: return QueueVerdict::kEndedUnprinted;
+    case kIppJobStopped: return QueueVerdict::kPrinterStopped;
+    case kIppJobHeld: {
+      const bool arriving =
+          std::find(job.JobReasons.begin(), job.JobReasons.end(), "job-incoming") != job.JobReasons.end();
+      return arriving ? QueueVerdict::kUnderWay : QueueVerdict::kHeld;
+    }
+    case kIppJobPending:
+      return job.PrinterState == kIppPrinterStopped ? QueueVerdict::kPrinterStopped : QueueVerdict::kUnderWay;
+    case kIppJobProcessing: return QueueVerdict::kUnderWay;
+    default: return QueueVerdict::kUnknown;
+  }
 }
 
 void CMONTAKApp::SaveDefaultPrinter() {}

@@ -5,6 +5,7 @@
 // translates them to the GUI toolkit's). The GUI keeps them on the toolkit's print data.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/PaperSetup.h"
 
@@ -46,3 +47,36 @@ public:
   // codes); false when the system names none.
   virtual bool GetDefaultPaper(std::int16_t& paperSize, std::int16_t& paperSource) = 0;
 };
+
+// A job as the printing system's queue tells of it: its state and the reasons beside it
+// (job-state, job-state-reasons of IPP, RFC 8011 5.3.7 and 5.3.8), and the state of the
+// printer it waits for (printer-state, 5.4.11). A state of 0: the queue did not tell.
+struct QueuedJob {
+  int JobState = 0;
+  std::vector<std::string> JobReasons;
+  int PrinterState = 0;
+};
+
+// IPP's numbers of those states.
+inline constexpr int kIppJobPending = 3;
+inline constexpr int kIppJobHeld = 4;
+inline constexpr int kIppJobProcessing = 5;
+inline constexpr int kIppJobStopped = 6;
+inline constexpr int kIppJobCancelled = 7;
+inline constexpr int kIppJobAborted = 8;
+inline constexpr int kIppJobCompleted = 9;
+inline constexpr int kIppPrinterStopped = 5;
+
+// What a queued job's state says of its printing.
+enum class QueueVerdict {
+  kUnknown,         // the queue did not tell (the job was not found)
+  kUnderWay,        // waiting for a printer at work, arriving, or printing
+  kPrinted,         // completed
+  kEndedUnprinted,  // cancelled or aborted
+  kHeld,            // held in the queue until someone releases it
+  kPrinterStopped,  // its printer is stopped: it waits until someone starts the printer again
+};
+// A held job whose data are still arriving (job-incoming) is under way: the scheduler
+// releases it itself; any other held job waits for a person, as does a job pending at a
+// stopped printer or whose processing stopped.
+QueueVerdict JudgeQueuedJob(const QueuedJob& job);

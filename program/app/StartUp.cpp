@@ -113,8 +113,9 @@ bool CMONTAKApp::InitInstance(const std::vector<std::string>& args, StartupHost&
       return false;
     }
   }
-  // 12-13. The main window; the classic interface keeps it hidden until the splash closes.
-  if (!host.CreateMainWindow(!Settings.RibbonMode || printRun)) return false;
+  // 12-13. The main window; the classic interface keeps it hidden until the splash closes. A
+  // print or init-only run shows nothing: it closes the window it never showed.
+  if (!host.CreateMainWindow(!Settings.RibbonMode || printRun || InitOnlyRun)) return false;
   // 14-15. Automation servers and shell registration: none; the installer registers the
   // .mtk type.
   // 16. Printer defaults: asked when a page first needs them (TakePrinterDefaults), not here:

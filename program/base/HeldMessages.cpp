@@ -18,6 +18,10 @@ void HeldMessages::Info(const std::string& text) {
 
 bool HeldMessages::Question(const std::string& text) { return shown_->Question(text); }
 
+void HeldMessages::AddToLast(const std::string& line) {
+  if (!held_.empty()) held_.back().text += "\n" + line;
+}
+
 void HeldMessages::Release() {
   if (!holding_) return;
   holding_ = false;

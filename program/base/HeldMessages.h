@@ -29,6 +29,9 @@ public:
   // Puts that sink back in force and lets go of what was held, unshown (what a failure told
   // later says already).
   void Drop();
+  // Adds a line to the last message held (nothing when none is held): a word on what came
+  // after the messages, in the box of the last one.
+  void AddToLast(const std::string& line);
   bool Holding() const { return holding_; }
   std::size_t HeldCount() const { return held_.size(); }
 

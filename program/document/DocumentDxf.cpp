@@ -139,7 +139,9 @@ bool CMONTAKDoc::ExportDxf(const std::string& path) {
     // Out of memory while the entities are written: nothing is, the old file stays.
     error = std::strerror(ENOMEM);
   }
-  ShowWarning("The DXF file was not written:\n" + path + "\n" + error);
+  ShowWarning((theApp().GuiLanguage == kLanguageEnglish ? "The DXF file was not written:\n"
+                                                        : "Die DXF-Datei wurde nicht geschrieben:\n") +
+              path + "\n" + error);
   return false;
 }
 

@@ -53,6 +53,8 @@ using docfile::Section;
 
 namespace {
 
+bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
+
 // Versions of the document file from which on a value or section is there (strictly newer
 // files hold it).
 constexpr double kPlusTextFrom = 2021.0111;        // PlusTxtHeight, PlusTxtColor
@@ -62,9 +64,18 @@ constexpr double kShearFunctionFrom = 2020.0061;   // [SHEARFUNCTION]
 constexpr double kQsrsFrom = 2020.0091;            // [QSRS]
 constexpr double kJointShearForceFrom = 2020.0131;  // vz of the joint record
 
-// Language texts: the headings of the read's message.
+// Language texts: the headings of the read's message, and its words.
 constexpr unsigned kShearForceFollowedLineText = 17;  // a joint's vEd became its line's largest value
 constexpr unsigned kLineScaledToShearForceText = 20;  // a joint's line was scaled to its vEd
+constexpr unsigned kReinforcingSteelText = 65;
+constexpr unsigned kConcreteText = 66;
+constexpr unsigned kValuesHeldText = 436;             // values brought within the pages' limits
+constexpr unsigned kNotInMaterialFileText = 437;
+constexpr unsigned kBecameText = 438;
+constexpr unsigned kNotTheProjectsDrawingText = 439;  // a print run printed nothing
+constexpr unsigned kDamagedPartsText = 440;
+constexpr unsigned kSaveAsksText = 441;                // a damaged file opened
+constexpr unsigned kNothingPrintedText = 442;
 
 // The section a line names when it holds nothing but a section name.
 std::optional<Section> SectionOfLine(std::string_view line) {
@@ -758,10 +769,11 @@ std::string ShownNumber(double v, bool mm) {
 // A material class the material file does not know becomes the default class (when the
 // file has that one): one line for the message, else empty.
 std::string HoldMaterial(std::string& name, Material* (DesignContext::*find)(const std::string&) const,
-                         const std::string& fallback, const char* kind) {
+                         const std::string& fallback, const std::string& kind) {
   const DesignContext& context = theDesignContext();
   if ((context.*find)(name) || !(context.*find)(fallback)) return {};
-  const std::string line = std::string(kind) + " \"" + name + "\" is not in the material file: " + fallback + "\n";
+  const std::string line =
+      kind + " \"" + name + "\" " + theApp().GetText(kNotInMaterialFileText) + ": " + fallback + "\n";
   name = fallback;
   return line;
 }
@@ -797,9 +809,9 @@ CMONTAKDoc::ReadChanges CMONTAKDoc::HoldReadValues(std::string* replaced) {
   ReadChanges changes;
   std::string& lines = changes.held;
   lines += HoldMaterial(Project.ConcreteName, &DesignContext::FindConcrete, DefaultProjectDesign().ConcreteName,
-                        "Concrete");
+                        theApp().GetText(kConcreteText));
   lines += HoldMaterial(Project.SteelName, &DesignContext::FindReinforcement, DefaultProjectDesign().SteelName,
-                        "Reinforcing steel");
+                        theApp().GetText(kReinforcingSteelText));
   // A joint's name in the messages: its system's name text, else its key.
   const auto jointName = [](const CJoint& joint) {
     const JointSystem* system = FindJointSystem(joint.GetType());
@@ -828,7 +840,8 @@ CMONTAKDoc::ReadChanges CMONTAKDoc::HoldReadValues(std::string* replaced) {
     for (const HeldValue& h : held[i]) {
       const PageValueRow& row = RowOf(h.value);
       lines += name + ": " + row.name + " = " +
-               ShownNumber(h.read, row.mm) + " " + row.unitText + " became " + ShownNumber(h.held, row.mm) + " " +
+               ShownNumber(h.read, row.mm) + " " + row.unitText + " " + theApp().GetText(kBecameText) + " " +
+               ShownNumber(h.held, row.mm) + " " +
                row.unitText + "\n";
     }
   }
@@ -848,18 +861,23 @@ bool CMONTAKDoc::ReadDocText(std::string text, const std::string& name, ReadPurp
   const AppSettings& settings = theApp().Settings;
   const bool open = purpose == ReadPurpose::kOpen;
   if (!IsProductWord(FourthWord(text))) {
-    if (open) ShowWarning(name + "\nThis is not a MONTAK file.");
+    if (open) ShowWarning(name + (English() ? "\nThis is not a MONTAK file." : "\nDies ist keine MONTAK-Datei."));
     return false;
   }
   DocumentReader reader(*this, std::move(text));
   double version = 1.0;
   if (!reader.FindVersion(version)) {
     // Not a document file. The default document of New leaves the new document as it is.
-    if (open) ShowWarning(name + "\nThis is not a MONTAK file: it has no [VERSION] section.");
+    if (open)
+      ShowWarning(name + (English() ? "\nThis is not a MONTAK file: it has no [VERSION] section."
+                                    : "\nDies ist keine MONTAK-Datei: Sie hat keinen Abschnitt [VERSION]."));
     return !open;
   }
   if (version > settings.GetVersion()) {
-    ShowWarning(theApp().GetText(16) + ". ");
+    // The file is named (a print run has no window that shows it), and a print run says that
+    // it printed nothing.
+    ShowWarning(name + "\n" + theApp().GetText(16) + ". " +
+                (theApp().PrintRun ? "\n" + theApp().GetText(kNothingPrintedText) + "." : ""));
     return false;
   }
   reader.Collect();
@@ -874,33 +892,30 @@ bool CMONTAKDoc::ReadDocText(std::string text, const std::string& name, ReadPurp
   const std::string damaged = reader.DamagedSections();
   // One message, each change under the reason for it. A print run prints no value the file
   // does not hold (the damaged file's message says so too).
+  const std::string notPrinted = theApp().GetText(kNotTheProjectsDrawingText) + ".";
   if (readHeld_ && open) {
     const auto group = [](const std::string& heading, const std::string& lines) {
       return lines.empty() ? std::string() : heading + ":\n" + lines;
     };
     ShowWarning(name + "\n" + group(theApp().GetText(kShearForceFollowedLineText), changes.followed) +
                 group(theApp().GetText(kLineScaledToShearForceText), changes.scaled) +
-                group("Values that the input pages do not take were brought within them", changes.held) +
-                (theApp().PrintRun && damaged.empty()
-                     ? "Nothing was printed: the drawing of what was read is not the project's."
-                     : ""));
+                group(theApp().GetText(kValuesHeldText), changes.held) +
+                (theApp().PrintRun && damaged.empty() ? notPrinted : ""));
   }
   if (readReplaced_) ShowInfo(replaced);
   // Text after the last section (a file another program added to, or joined with another) is
   // not read: the document opens with what was read, and the engineer knows.
   if (open && reader.HoldsMoreThanRead())
-    ShowWarning(name + (theApp().GuiLanguage == kLanguageEnglish
+    ShowWarning(name + (English()
                             ? "\nThe file holds more than the program reads: the text after its last section was "
                               "not read."
                             : "\nDie Datei enth\xC3\xA4lt mehr, als das Programm liest: der Text nach ihrem letzten "
                               "Abschnitt wurde nicht gelesen."));
   readDamaged_ = !damaged.empty();
   if (readDamaged_)
-    ShowWarning(name + "\nThese parts of the document are damaged or missing; they were read as far as they "
-                       "could be, the rest keeps its default values: " + damaged +
+    ShowWarning(name + "\n" + theApp().GetText(kDamagedPartsText) + ": " + damaged +
                 (!open                 ? ""
-                 : theApp().PrintRun ? "\nNothing was printed: the drawing of what was read is not the project's."
-                                     : "\nThe document is not the file as it was saved: saving it asks before it "
-                                       "replaces the file."));
+                 : theApp().PrintRun ? "\n" + notPrinted
+                                     : "\n" + theApp().GetText(kSaveAsksText) + "."));
   return true;
 }

@@ -199,6 +199,8 @@ bool CMONTAKDoc::WriteDocFile(const std::string& path, const ImportView* viewRec
     // Out of memory while the text is made: the save ends here, the file on disk as it was.
     error = std::strerror(ENOMEM);
   }
-  ShowWarning("The document was not saved:\n" + path + "\n" + error);
+  ShowWarning((theApp().GuiLanguage == kLanguageEnglish ? "The document was not saved:\n"
+                                                        : "Das Dokument wurde nicht gespeichert:\n") +
+              path + "\n" + error);
   return false;
 }

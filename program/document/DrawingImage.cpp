@@ -15,6 +15,8 @@
 #include <map>
 #include <string_view>
 #include <new>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/InterfaceLanguage.h"
@@ -179,26 +181,40 @@ PictureMemory& KeptPictureMemory() {
 }
 
 // Switches the interface language (and its decimal separator) for the lifetime of the
-// object and puts the previous ones back.
+// object and puts the previous ones back. The messages keep the run's language meanwhile
+// (RunLanguage).
 class LanguageSwitch {
 public:
   explicit LanguageSwitch(int language)
-      : app_(theApp()), language_(app_.GuiLanguage), separator_(app_.DecimalSeparator) {
+      : app_(theApp()), language_(app_.GuiLanguage), separator_(app_.DecimalSeparator), outer_(!Switched()) {
+    if (outer_) Switched() = language_;
     app_.GuiLanguage = language;
     app_.DecimalSeparator = DecimalSeparatorOf(language);
   }
   ~LanguageSwitch() {
     app_.GuiLanguage = language_;
     app_.DecimalSeparator = separator_;
+    if (outer_) Switched().reset();
   }
   LanguageSwitch(const LanguageSwitch&) = delete;
   LanguageSwitch& operator=(const LanguageSwitch&) = delete;
 
+  // The interface language of the run, also while a switch is in force.
+  static int RunLanguage() { return Switched().value_or(theApp().GuiLanguage); }
+
 private:
+  // The run's language while a switch is in force.
+  static std::optional<int>& Switched() {
+    static std::optional<int> language;
+    return language;
+  }
   CMONTAKApp& app_;
   int language_;
   char separator_;
+  bool outer_;
 };
+
+bool English() { return LanguageSwitch::RunLanguage() == kLanguageEnglish; }
 
 // Holds the builds of the document's joint drawings for the lifetime of the object: a
 // picture measures the drawing's extent, its texts and paints it from one build.
@@ -258,7 +274,10 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced, StagedFiles* staged
   height = 0;
   if (path.empty()) {
     // The pictures stand beside the report's document; without one there is nowhere to put them.
-    ShowWarning("The report picture was not made: the report names no document beside which it would stand.");
+    ShowWarning(English() ? "The report picture was not made: the report names no document beside which it would "
+                            "stand."
+                          : "Das Berichtsbild wurde nicht erstellt: Der Bericht nennt kein Dokument, neben dem es "
+                            "stehen w\xC3\xBCrde.");
     return false;
   }
 
@@ -273,7 +292,9 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced, StagedFiles* staged
   } catch (const std::bad_alloc&) {
     // Out of memory in the drawing, its texts or the encoding: this picture is not made.
     height = 0;
-    ShowWarning("The report picture " + path + " could not be drawn: there is not enough memory.");
+    ShowWarning(English() ? "The report picture " + path + " could not be drawn: there is not enough memory."
+                          : "Das Berichtsbild " + path +
+                                " konnte nicht gezeichnet werden: Es ist nicht gen\xC3\xBCgend Speicher frei.");
   }
   CurrentDisplay = current;
   // A picture not written now leaves no picture of an earlier run under its name for the
@@ -340,7 +361,8 @@ bool CMONTAKDoc::DrawReportPicture(int kind, bool enhanced, const std::string& p
   // k of the kind, halved while the picture would hold more than 64 million pixels.
   while (k > 1 && w * k * h * k > kMaxPicturePixels) k /= 2;
   if (!(w > 0 && h > 0 && w * k * h * k <= kMaxPicturePixels)) {
-    ShowWarning("The report picture " + path + " is too large to be drawn.");
+    ShowWarning(English() ? "The report picture " + path + " is too large to be drawn."
+                          : "Das Berichtsbild " + path + " ist zu gro\xC3\x9F, um gezeichnet zu werden.");
     return false;
   }
   const int pictureWidth = static_cast<int>(w * k), pictureHeight = static_cast<int>(h * k);
@@ -423,9 +445,12 @@ bool CMONTAKDoc::DrawReportPicture(int kind, bool enhanced, const std::string& p
 
   bool written = false;
   if (status != CAIRO_STATUS_SUCCESS) {
-    ShowWarning("The report picture " + path + " could not be drawn: " + cairo_status_to_string(status));
+    ShowWarning((English() ? "The report picture " + path + " could not be drawn: "
+                           : "Das Berichtsbild " + path + " konnte nicht gezeichnet werden: ") +
+                cairo_status_to_string(status));
   } else if (cropped.width > 0 && jpeg.empty()) {
-    ShowWarning("The report picture " + path + " could not be encoded.");
+    ShowWarning(English() ? "The report picture " + path + " could not be encoded."
+                          : "Das Berichtsbild " + path + " konnte nicht kodiert werden.");
   } else if (cropped.width > 0) {
     std::string error;
     // Made anew on every run: a link at the picture's name is replaced, never written through.
@@ -434,7 +459,9 @@ bool CMONTAKDoc::DrawReportPicture(int kind, bool enhanced, const std::string& p
       if (unwritten)
         *unwritten = error;
       else
-        ShowWarning("The report picture " + path + " could not be written: " + error);
+        ShowWarning((English() ? "The report picture " + path + " could not be written: "
+                               : "Das Berichtsbild " + path + " konnte nicht geschrieben werden: ") +
+                    error);
     } else {
       // Height in the report's pixels: the report width over the picture's proportion.
       height = static_cast<int>(static_cast<long long>(Report.ImgWidth) * cropped.height / cropped.width);
@@ -574,7 +601,9 @@ bool CMONTAKDoc::WriteReportFiles(const std::string& path, bool* allPictures,
     }
   } catch (const std::bad_alloc&) {
     removeThisRun();
-    ShowWarning(path + ": the report was not written: there is not enough memory.");
+    ShowWarning(path + (English() ? ": the report was not written: there is not enough memory."
+                                  : ": Der Bericht wurde nicht geschrieben: Es ist nicht gen\xC3\xBCgend Speicher "
+                                    "frei."));
     return false;
   }
   // The page has its name: the run is done. Pictures of other runs that cannot be removed now

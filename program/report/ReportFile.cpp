@@ -1,10 +1,15 @@
 #include "report/ReportFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <system_error>
 
 #include "base/TextFile.h"
 
@@ -39,6 +44,41 @@ bool WriteReportFile(const std::filesystem::path& path, std::string_view text, s
 namespace {
 
 constexpr const char* kShownFolderStart = "shown-";
+
+// The host a copy's folder names, with the process that made it: "shown-<pid>@<host>-" and
+// the random ending, so that a later run knows the copies of a run that was killed (the
+// private folder may be shared by the hosts of one home).
+std::string ThisHost() {
+  char name[HOST_NAME_MAX + 1] = {};
+  if (::gethostname(name, sizeof name - 1) != 0) return "host";
+  std::string host(name);
+  for (char& c : host)
+    if (c == '/' || c == '@') c = '_';
+  return host.empty() ? "host" : host;
+}
+
+std::string ShownFolderStartOfThisRun() { return kShownFolderStart + std::to_string(::getpid()) + "@" + ThisHost() + "-"; }
+
+// Removes the copies in privateFolder that runs on this host left which no longer run (killed,
+// or ended by a crash before they removed their copies). A copy of a run that still runs, of
+// another host, or without its maker's mark is left.
+void RemoveCopiesOfEndedRuns(const std::string& privateFolder) {
+  const std::string host = "@" + ThisHost() + "-";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(privateFolder, error)) {
+    const std::string name = entry.path().filename().string();
+    const std::size_t start = std::char_traits<char>::length(kShownFolderStart);
+    if (name.rfind(kShownFolderStart, 0) != 0) continue;
+    const std::size_t at = name.find(host, start);
+    // The pid, then the host, then the six characters of the random ending.
+    if (at == std::string::npos || at == start || at + host.size() + 6 != name.size()) continue;
+    if (name.find_first_not_of("0123456789", start) != at) continue;
+    const long pid = std::strtol(name.c_str() + start, nullptr, 10);
+    if (pid <= 0 || pid > INT_MAX || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    std::error_code ignored;
+    if (entry.is_directory(ignored) && !entry.is_symlink(ignored)) std::filesystem::remove_all(entry.path(), ignored);
+  }
+}
 
 // Writes bytes to the new file name in the folder open as folder (never through a link).
 bool WriteNewFile(int folder, const std::string& name, const std::string& bytes, std::string& why) {
@@ -78,7 +118,8 @@ std::string WriteShownReport(const std::string& privateFolder, const ReportFiles
   };
   if (files.empty()) return fail("no report");
   if (privateFolder.empty()) return fail("no private folder");
-  std::string folder = (std::filesystem::path(privateFolder) / kShownFolderStart).string() + "XXXXXX";
+  RemoveCopiesOfEndedRuns(privateFolder);
+  std::string folder = (std::filesystem::path(privateFolder) / ShownFolderStartOfThisRun()).string() + "XXXXXX";
   if (!::mkdtemp(folder.data())) return fail(privateFolder + ": " + std::strerror(errno));
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   std::string why = fd < 0 ? folder + ": " + std::strerror(errno) : std::string();

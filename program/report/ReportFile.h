@@ -31,9 +31,10 @@ using ReportFiles = std::vector<std::pair<std::string, std::string>>;
 // folder: another user who shares that folder may put a link or a file of theirs under the
 // report's names after the program wrote them, and a window, the office suite or a browser
 // would read it by its name. WriteShownReport writes files into a new folder of their own
-// ("shown-" and a random ending, mode 0700) in privateFolder (the user's alone), each file new
-// (never through a link), and gives the path of the page (the first file) there. Empty, with
-// the reason in error, when it failed; nothing then stays.
+// ("shown-", the run's process and host, and a random ending, mode 0700) in privateFolder (the
+// user's alone), each file new (never through a link), and gives the path of the page (the
+// first file) there. Empty, with the reason in error, when it failed; nothing then stays. The
+// copies that runs of this host left there and that no longer run go first.
 std::string WriteShownReport(const std::string& privateFolder, const ReportFiles& files, std::string* error = nullptr);
 // Removes the copy whose page is shownPage (the folder WriteShownReport made, with its files).
 void RemoveShownReport(const std::string& shownPage);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "app/MONTAK.h"
 #include "report/Protocol.h"
 
 ReportOutput ChooseReportOutput(int browser, bool inWindow, bool ribbonMode) {
@@ -43,8 +44,10 @@ bool MakePrivateFolder(const std::string& folder, std::string* reason) {
     if (reason) *reason = why;
     return false;
   };
+  // The reasons in the interface language; the system's own (strerror) as the system gives them.
+  const bool english = theApp().GuiLanguage == kLanguageEnglish;
   const std::filesystem::path path(folder);
-  if (!path.is_absolute()) return fail("not an absolute path");
+  if (!path.is_absolute()) return fail(english ? "not an absolute path" : "kein absoluter Pfad");
   // Missing parents are the user's too (0700); existing ones stay as they are.
   std::filesystem::path made;
   for (const std::filesystem::path& part : path) {
@@ -53,13 +56,15 @@ bool MakePrivateFolder(const std::string& folder, std::string* reason) {
   }
   // Opened without following a link, so that the checks and the mode are the folder's own.
   const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return fail(errno == ELOOP || errno == ENOTDIR ? "not a folder of its own" : std::strerror(errno));
+  if (fd < 0)
+    return fail(errno == ELOOP || errno == ENOTDIR ? (english ? "not a folder of its own" : "kein eigener Ordner")
+                                                   : std::strerror(errno));
   struct stat info {};
   bool ok = ::fstat(fd, &info) == 0;
   std::string why = ok ? "" : std::strerror(errno);
   if (ok && info.st_uid != ::geteuid()) {
     ok = false;
-    why = "the folder belongs to another user";
+    why = english ? "the folder belongs to another user" : "der Ordner geh\xC3\xB6rt einem anderen Benutzer";
   }
   if (ok && (info.st_mode & 07777) != 0700 && ::fchmod(fd, 0700) != 0) {
     ok = false;

@@ -58,6 +58,11 @@ bool MontakWxApp::OnInit() {
       // run ends here. It is a success only when it did its work and had nothing to say.
       DeletePendingObjects();
       const bool told = host_.HoldsAnyMessage();
+      // A print run that printed and yet has something to say (the file holds more than was
+      // read) ends with another status: its message says that the drawing was printed.
+      if (told && theApp().PrintRun && theApp().PrintRunPrinted)
+        host_.AddToLastHeldMessage(theApp().GuiLanguage == kLanguageEnglish ? "The drawing was printed."
+                                                                             : "Die Zeichnung wurde gedruckt.");
       host_.ShowHeldMessages();
       const bool done = theApp().InitOnlyRun || theApp().PrintRunPrinted;
       exitCode_ = done && !told ? 0 : 1;

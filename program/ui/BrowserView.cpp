@@ -106,8 +106,9 @@ cairo_t* CairoContextOf(wxDC& dc) {
   return nullptr;
 }
 
-// wx's print preview whose Print (the preview window's button) names its job after the
-// printout's title, as the report's Print does (PrintNamedJob), not GTK's "<program> job #<n>".
+// wx's print preview whose Print (the preview window's button) prints as the report's Print
+// does: the job named after the printout's title (not GTK's "<program> job #<n>"), followed in
+// the printing system's queue, and a job it did not print told.
 class NamedPrintPreview : public wxPrintPreview {
 public:
   using wxPrintPreview::wxPrintPreview;
@@ -115,7 +116,13 @@ public:
     wxPrintout* printout = GetPrintoutForPrinting();
     if (!printout) return false;
     wxPrinter printer(&GetPrintDialogData());
-    return PrintNamedJob(printer, GetFrame(), *printout, interactive);
+    std::string printerName;
+    const PrintFate fate = PrintFollowedJob(printer, GetFrame(), *printout, interactive, &printerName);
+    if (fate == PrintFate::kFailed && wxPrinter::GetLastError() == wxPRINTER_ERROR)
+      ShowWarning(English() ? "Printing failed." : "Drucken fehlgeschlagen.");
+    else if (NotPrintedByPrintingSystem(fate))
+      ShowWarning(NotPrintedMessage(printout->GetTitle().utf8_string(), printerName, fate));
+    return fate == PrintFate::kPrinted;
   }
 };
 
@@ -848,7 +855,7 @@ bool CBrowserView::WaitForPictures(std::string* title, std::string* missing,
   return missing->empty();
 }
 
-bool CBrowserView::MakePrintPdf(const std::string& pdfPath) {
+bool CBrowserView::MakePrintPdf(const std::string& pdfPath, bool forPrint) {
   // A report of an earlier input is never printed: it is made again first, and when that
   // fails (said by the run) nothing is printed.
   if (MakeCurrent && !MakeCurrent()) return false;
@@ -896,7 +903,11 @@ bool CBrowserView::MakePrintPdf(const std::string& pdfPath) {
   } else {
     ShowPageAgain(false);
   }
-  if (!written && !error.empty())
+  // A PDF made for a print job has a temporary name the engineer never asked for: the report
+  // was not printed.
+  if (!written && !error.empty() && forPrint)
+    ShowWarning((English() ? "The report was not printed: " : "Der Bericht wurde nicht gedruckt: ") + error);
+  else if (!written && !error.empty())
     ShowWarning((English() ? "Cannot write the PDF file " : "PDF-Datei kann nicht geschrieben werden: ") + pdfPath +
                 " (" + error + ")");
   return written;
@@ -918,7 +929,7 @@ wxString CBrowserView::JobTitle() {
 
 void CBrowserView::PrintReport(bool prompt) {
   const std::string pdf = TemporaryPdfPath();
-  if (!MakePrintPdf(pdf)) {
+  if (!MakePrintPdf(pdf, true)) {
     std::remove(pdf.c_str());
     return;
   }
@@ -938,7 +949,7 @@ void CBrowserView::PrintReport(bool prompt) {
 
 void CBrowserView::PrintPreview() {
   const std::string pdf = TemporaryPdfPath();
-  if (!MakePrintPdf(pdf)) {
+  if (!MakePrintPdf(pdf, true)) {
     std::remove(pdf.c_str());
     return;
   }

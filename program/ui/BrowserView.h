@@ -115,7 +115,9 @@ private:
   // could not be decoded (or whose file is no whole JPEG picture) in missing (one a line; none
   // when the page did not answer in time).
   bool WaitForPictures(std::string* title, std::string* missing, std::vector<std::filesystem::path>* standIns);
-  bool MakePrintPdf(const std::string& pdfPath);
+  // The report's PDF for printing or a file; a failure is told, naming pdfPath unless forPrint
+  // (a print job's file of a temporary name: the report was not printed).
+  bool MakePrintPdf(const std::string& pdfPath, bool forPrint = false);
   void PrintReport(bool prompt);
   void PrintPreview();
   void AskPdf();

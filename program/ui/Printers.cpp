@@ -11,8 +11,10 @@
 #include <wx/printdlg.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "app/MONTAK.h"
@@ -179,22 +181,173 @@ void ListingDone(gpointer data) {
     list->done = true;
 }
 
-// CUPS's own functions that find and reach its scheduler.
+// CUPS's own functions that find and reach its scheduler, and ask it about its queues.
 struct CupsFunctions {
   decltype(&cupsServer) Server;
   decltype(&ippPort) Port;
+  decltype(&cupsUser) User;
   decltype(&httpConnect2) Connect;
   decltype(&httpClose) Close;
+  decltype(&httpSetTimeout) SetTimeout;
+  decltype(&httpAssembleURI) AssembleUri;
+  decltype(&ippNewRequest) NewRequest;
+  decltype(&ippAddString) AddString;
+  decltype(&ippAddStrings) AddStrings;
+  decltype(&ippAddBoolean) AddBoolean;
+  decltype(&cupsDoRequest) DoRequest;
+  decltype(&ippFirstAttribute) FirstAttribute;
+  decltype(&ippNextAttribute) NextAttribute;
+  decltype(&ippGetName) GetName;
+  decltype(&ippGetGroupTag) GetGroupTag;
+  decltype(&ippGetCount) GetCount;
+  decltype(&ippGetInteger) GetInteger;
+  decltype(&ippGetString) GetString;
+  decltype(&ippDelete) Delete;
 };
 
 const CupsFunctions* CupsLibrary() {
   static RuntimeLibrary library(MONTAK_CUPS_SONAME);
   static const RuntimeFunctions<CupsFunctions> functions([](CupsFunctions& f, std::string& why) {
     return library.Find("cupsServer", f.Server, &why) && library.Find("ippPort", f.Port, &why) &&
-           library.Find("httpConnect2", f.Connect, &why) && library.Find("httpClose", f.Close, &why);
+           library.Find("cupsUser", f.User, &why) && library.Find("httpConnect2", f.Connect, &why) &&
+           library.Find("httpClose", f.Close, &why) && library.Find("httpSetTimeout", f.SetTimeout, &why) &&
+           library.Find("httpAssembleURI", f.AssembleUri, &why) && library.Find("ippNewRequest", f.NewRequest, &why) &&
+           library.Find("ippAddString", f.AddString, &why) && library.Find("ippAddStrings", f.AddStrings, &why) &&
+           library.Find("ippAddBoolean", f.AddBoolean, &why) && library.Find("cupsDoRequest", f.DoRequest, &why) &&
+           library.Find("ippFirstAttribute", f.FirstAttribute, &why) &&
+           library.Find("ippNextAttribute", f.NextAttribute, &why) && library.Find("ippGetName", f.GetName, &why) &&
+           library.Find("ippGetGroupTag", f.GetGroupTag, &why) && library.Find("ippGetCount", f.GetCount, &why) &&
+           library.Find("ippGetInteger", f.GetInteger, &why) && library.Find("ippGetString", f.GetString, &why) &&
+           library.Find("ippDelete", f.Delete, &why);
   });
   return functions.Get(nullptr);
 }
+
+// A job this program sent, followed in its printer's queue as the scheduler tells it: GTK
+// tells a job held, or waiting at a stopped printer, as one that waits for a printer at
+// work, so its own following cannot say the job will not print. The job is the newest of
+// the user's on the printer that bears the job's name and was made since the sending.
+class QueueWatch {
+public:
+  QueueWatch(std::string printer, std::string title, std::time_t sentAt)
+      : printer_(std::move(printer)), title_(std::move(title)), sentAt_(sentAt) {}
+
+  // What the queue says now of the job (asked at most every half second, each time at most
+  // kAskWithin and not beyond the waits' deadline); unknown when it did not tell. A scheduler
+  // that did not answer once is not asked again.
+  QueueVerdict Verdict() {
+    const auto now = std::chrono::steady_clock::now();
+    if (given_up_ || now < nextAsk_) return verdict_;
+    nextAsk_ = now + kAskEvery;
+    auto within = kAskWithin;
+    if (WaitsDeadline())
+      within = std::min(within, std::chrono::duration_cast<std::chrono::milliseconds>(*WaitsDeadline() - now));
+    QueuedJob job;
+    if (within.count() <= 0 || !Ask(within, job)) {
+      given_up_ = true;
+      return verdict_;
+    }
+    verdict_ = JudgeQueuedJob(job);
+    return verdict_;
+  }
+
+private:
+  static constexpr std::chrono::milliseconds kAskEvery{500};
+  static constexpr std::chrono::milliseconds kAskWithin = std::chrono::seconds(2);
+
+  // The job's state and its printer's, asked on one connection; false when the scheduler
+  // could not be reached or did not answer within.
+  bool Ask(std::chrono::milliseconds within, QueuedJob& job) {
+    const CupsFunctions* cups = CupsLibrary();
+    if (!cups || printer_.empty()) return false;
+    http_t* http = cups->Connect(cups->Server(), cups->Port(), nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1,
+                                 static_cast<int>(within.count()), nullptr);
+    if (!http) return false;
+    // A scheduler that stops answering ends the request (the callback's 0) instead of holding it.
+    cups->SetTimeout(http, static_cast<double>(within.count()) / 1000.0, [](http_t*, void*) { return 0; }, nullptr);
+    char uri[HTTP_MAX_URI];
+    cups->AssembleUri(HTTP_URI_CODING_ALL, uri, static_cast<int>(sizeof uri), "ipp", nullptr, "localhost", cups->Port(),
+                      ("/printers/" + printer_).c_str());
+    const bool answered = AskJob(*cups, http, uri, job) && (job.JobState == 0 || AskPrinter(*cups, http, uri, job));
+    cups->Close(http);
+    return answered;
+  }
+
+  bool AskJob(const CupsFunctions& cups, http_t* http, const char* uri, QueuedJob& job) {
+    ipp_t* request = cups.NewRequest(IPP_OP_GET_JOBS);
+    cups.AddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups.AddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.User());
+    cups.AddBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
+    cups.AddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+    static const char* const kWanted[] = {"job-id", "job-name", "job-state", "job-state-reasons", "time-at-creation"};
+    cups.AddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 5, nullptr, kWanted);
+    ipp_t* response = cups.DoRequest(http, request, "/");  // it frees the request
+    if (!response) return false;
+    // The jobs follow one another, each a group of its own (or parted by a separator).
+    struct Seen {
+      int id = 0;
+      std::string name;
+      std::time_t made = 0;
+      QueuedJob job;
+    } seen;
+    int newest = 0;
+    ipp_tag_t group = IPP_TAG_ZERO;
+    auto take = [&] {
+      // A second less for the clocks' rounding.
+      if (seen.id > newest && seen.name == title_ && seen.made + 1 >= sentAt_ && (jobId_ == 0 || seen.id == jobId_)) {
+        newest = seen.id;
+        job.JobState = seen.job.JobState;
+        job.JobReasons = seen.job.JobReasons;
+      }
+      seen = Seen{};
+    };
+    for (ipp_attribute_t* a = cups.FirstAttribute(response); a; a = cups.NextAttribute(response)) {
+      const char* name = cups.GetName(a);
+      if (!name || cups.GetGroupTag(a) != group) {
+        take();
+        group = cups.GetGroupTag(a);
+        if (!name) continue;
+      }
+      const std::string_view key(name);
+      if (key == "job-id") seen.id = cups.GetInteger(a, 0);
+      else if (key == "job-state") seen.job.JobState = cups.GetInteger(a, 0);
+      else if (key == "time-at-creation") seen.made = cups.GetInteger(a, 0);
+      else if (key == "job-name") {
+        const char* text = cups.GetString(a, 0, nullptr);
+        seen.name = text ? text : "";
+      } else if (key == "job-state-reasons")
+        for (int i = 0; i < cups.GetCount(a); ++i)
+          if (const char* reason = cups.GetString(a, i, nullptr)) seen.job.JobReasons.emplace_back(reason);
+    }
+    take();
+    cups.Delete(response);
+    if (newest) jobId_ = newest;  // the same job from now on
+    return true;
+  }
+
+  static bool AskPrinter(const CupsFunctions& cups, http_t* http, const char* uri, QueuedJob& job) {
+    ipp_t* request = cups.NewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups.AddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups.AddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.User());
+    static const char* const kWanted[] = {"printer-state"};
+    cups.AddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, kWanted);
+    ipp_t* response = cups.DoRequest(http, request, "/");
+    if (!response) return false;
+    for (ipp_attribute_t* a = cups.FirstAttribute(response); a; a = cups.NextAttribute(response))
+      if (const char* name = cups.GetName(a); name && std::string_view(name) == "printer-state")
+        job.PrinterState = cups.GetInteger(a, 0);
+    cups.Delete(response);
+    return true;
+  }
+
+  const std::string printer_;
+  const std::string title_;
+  const std::time_t sentAt_;
+  int jobId_ = 0;
+  bool given_up_ = false;
+  QueueVerdict verdict_ = QueueVerdict::kUnknown;
+  std::chrono::steady_clock::time_point nextAsk_{};
+};
 
 // The search for the default printer, as GTK fills it: the printer with a reference of its
 // own, null when none is marked default. Like a listing, a search abandoned before GTK's
@@ -337,17 +490,21 @@ std::string NotPrintedMessage(const std::string& name, const std::string& printe
                                  : "Das Drucksystem hat den Auftrag beendet, ohne ihn zu drucken (der Drucker ist "
                                    "ausgefallen, oder der Auftrag wurde abgebrochen).");
   if (fate == PrintFate::kHeld)
-    return notPrinted + (english ? "the job waits in the printing system's queue after " + seconds +
-                                       " s: the printer has stopped or holds it."
-                                 : "Der Auftrag wartet nach " + seconds +
-                                       " s in der Warteschlange des Drucksystems: Der Drucker ist angehalten oder "
-                                       "h\xC3\xA4lt ihn zur\xC3\xBC" "ck.");
+    return notPrinted + (english ? "the printing system holds the job in the printer's queue; it prints once it is "
+                                   "released there."
+                                 : "Das Drucksystem h\xC3\xA4lt den Auftrag in der Warteschlange des Druckers "
+                                   "zur\xC3\xBC" "ck; er wird gedruckt, sobald er dort freigegeben wird.");
+  if (fate == PrintFate::kStopped)
+    return notPrinted + (english ? "the printer is stopped; the job waits in its queue until the printer is started "
+                                   "again."
+                                 : "Der Drucker ist angehalten; der Auftrag wartet in seiner Warteschlange, bis der "
+                                   "Drucker wieder gestartet wird.");
   return notPrinted + (english ? "the printing system refused the job." : "Das Drucksystem hat den Auftrag abgelehnt.");
 }
 
 bool NotPrintedByPrintingSystem(PrintFate fate) {
   return fate == PrintFate::kRefused || fate == PrintFate::kNoAnswer || fate == PrintFate::kAborted ||
-         fate == PrintFate::kHeld;
+         fate == PrintFate::kHeld || fate == PrintFate::kStopped;
 }
 
 std::vector<std::string> EnumeratePrinters(std::string* defaultPrinter, bool withVirtual) {
@@ -479,11 +636,6 @@ bool RunPrintSetup(wxWindow* parent, CMONTAKDoc* active, const PrintSetupDialog&
   return true;
 }
 
-bool PrintNamedJob(wxPrinter& printer, wxWindow* parent, wxPrintout& printout, bool prompt) {
-  const PrintJobWatch name(printout.GetTitle());
-  return printer.Print(parent, &printout, prompt);
-}
-
 PrintingSystemWaits::PrintingSystemWaits(std::chrono::milliseconds limit) : first_(!WaitsDeadline()) {
   if (first_) WaitsDeadline() = std::chrono::steady_clock::now() + limit;
 }
@@ -495,21 +647,44 @@ PrintingSystemWaits::~PrintingSystemWaits() {
 PrintFate PrintFollowedJob(wxPrinter& printer, wxWindow* parent, wxPrintout& printout, bool prompt,
                            std::string* printerName) {
   const PrintJobWatch job(printout.GetTitle());
+  const std::time_t sentAt = std::time(nullptr);
   const bool sent = printer.Print(parent, &printout, prompt);
-  if (printerName) *printerName = job.PrinterName();
+  const std::string name = job.PrinterName();
+  if (printerName) *printerName = name;
   if (!sent) return wxPrinter::GetLastError() == wxPRINTER_CANCELLED ? PrintFate::kCancelled : PrintFate::kFailed;
   // The job's end and the printers' listing after it, within one limit from the sending.
   const PrintingSystemWaits waits;
-  // Followed to its end: a job the printing system took may still fail in its queue.
-  if (!RunUntil([&job] { return job.Ended(); }, kPrintingSystemAnswers)) {
-    if (!job.Answered()) return PrintFate::kNoAnswer;
-    return job.Held() ? PrintFate::kHeld : PrintFate::kPrinted;
+  // Followed to its end: a job the printing system took may still fail in its queue, and one
+  // held, or at a stopped printer, waits there for a person: that is told at once.
+  QueueWatch queue(name, printout.GetTitle().utf8_string(), sentAt);
+  QueueVerdict verdict = QueueVerdict::kUnknown;
+  const auto decided = [](QueueVerdict v) {
+    return v == QueueVerdict::kPrinted || v == QueueVerdict::kEndedUnprinted || v == QueueVerdict::kHeld ||
+           v == QueueVerdict::kPrinterStopped;
+  };
+  const bool ended = RunUntil(
+      [&] {
+        if (job.Ended()) return true;
+        // Until GTK has its answer the scheduler is not asked: one that answers nothing would
+        // hold the program for each question.
+        if (job.Answered()) verdict = queue.Verdict();
+        return decided(verdict);
+      },
+      kPrintingSystemAnswers);
+  if (!job.Ended()) {
+    switch (verdict) {
+      case QueueVerdict::kPrinted: return PrintFate::kPrinted;
+      case QueueVerdict::kEndedUnprinted: return PrintFate::kAborted;
+      case QueueVerdict::kHeld: return PrintFate::kHeld;
+      case QueueVerdict::kPrinterStopped: return PrintFate::kStopped;
+      default: break;
+    }
   }
+  if (!ended) return !job.Answered() ? PrintFate::kNoAnswer : job.Held() ? PrintFate::kHeld : PrintFate::kPrinted;
   if (job.Aborted()) return job.Queued() ? PrintFate::kAborted : PrintFate::kRefused;
   if (job.Queued()) return PrintFate::kPrinted;
   // GTK tells a job the printing system took and printed at once from one it refused only by
   // the printer: one that takes no jobs refused it.
-  const std::string name = job.PrinterName();
   const PrinterListing listing = ListPrinters();
   if (!listing.answered) return PrintFate::kNoAnswer;
   const bool refusing =

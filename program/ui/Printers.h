@@ -58,23 +58,24 @@ enum class PrintFate {
   kNoAnswer,    // the printing system did not say within kPrintingSystemAnswers
   kAborted,     // the printing system took the job and ended it unprinted (the printer's
                 // backend failed, or the job was cancelled in the queue)
-  kHeld,        // at the limit the job waits in the queue of a printer that stopped or holds it
+  kHeld,        // the printing system holds the job in the queue until someone releases it
+  kStopped,     // the job waits in the queue of a printer that is stopped
 };
 // Whether the printing system is why the job was not printed (NotPrintedMessage says why).
 bool NotPrintedByPrintingSystem(PrintFate fate);
 
 // Prints printout on printer as wxPrinter::Print does (prompt: with the print dialog), the
 // printing system's job named after the printout's title (the document's name) instead of
-// GTK's "<program> job #<n>". False when cancelled or failed (wxPrinter::GetLastError).
-bool PrintNamedJob(wxPrinter& printer, wxWindow* parent, wxPrintout& printout, bool prompt);
-// The same, and the job followed until the printing system ends it (printed, aborted or
-// cancelled), at most kPrintingSystemAnswers from the job's sending: a job still printing or
-// waiting for a printer at work then counts as printed, one held or at a stopped printer not.
+// GTK's "<program> job #<n>", and the job followed in the printing system's queue until it
+// ends it (printed, aborted or cancelled), at most kPrintingSystemAnswers from the job's
+// sending: a job still printing or waiting for a printer at work then counts as printed. A
+// job held in the queue or waiting at a stopped printer is not printed, and is told as soon
+// as the queue says so.
 // printerName, when given, is the printer the job went to.
 PrintFate PrintFollowedJob(wxPrinter& printer, wxWindow* parent, wxPrintout& printout, bool prompt,
                            std::string* printerName = nullptr);
 // Why name was not printed (on printer, when one is named), when the printing system is the
-// reason (refused, or no answer), in the interface language.
+// reason (refused, no answer, ended, held or stopped), in the interface language.
 std::string NotPrintedMessage(const std::string& name, const std::string& printer, PrintFate fate);
 
 // The printers of the printing system as GTK lists them, waited for at most limit (the

@@ -50,10 +50,14 @@ ReportWindows::ReportWindows(CMainFrame& frame) : frame_(frame) {
     return StartProgram(file, program, std::string(), std::string());
   };
   ReportFolder = [] {
+    const bool english = theApp().GuiLanguage == kLanguageEnglish;
     const std::string folder = UserCacheFolder(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"));
-    std::string reason = "no home folder";
+    std::string reason = english ? "there is no home folder" : "es gibt keinen Benutzerordner";
     if (folder.empty() || !MakePrivateFolder(folder, &reason)) {
-      ShowWarning(folder + ": " + reason);
+      ShowWarning((english ? "The report was not made: its folder in the user's cache cannot be used: "
+                           : "Der Bericht wurde nicht erstellt: Sein Ordner im Cache des Benutzers ist nicht "
+                             "verwendbar: ") +
+                  (folder.empty() ? "" : folder + ": ") + reason);
       return std::string();
     }
     return folder;

@@ -39,6 +39,10 @@ public:
   bool HoldsMessages() const { return held_messages_ && held_messages_->Holding(); }
   // Whether a message is held that ShowHeldMessages would show.
   bool HoldsAnyMessage() const { return HoldsMessages() && held_messages_->HeldCount() > 0; }
+  // Adds a line to the last message held (HeldMessages::AddToLast).
+  void AddToLastHeldMessage(const std::string& line) {
+    if (HoldsMessages()) held_messages_->AddToLast(line);
+  }
   // Whether the start closed the main window (an init-only or print run ends with its start).
   bool MainWindowClosed() const { return mainWindowCloses_; }
 

@@ -257,3 +257,38 @@ TEST_F(PrinterStateTest, PrinterDefaultsAreAskedOnce) {
     EXPECT_EQ(theApp().PrinterSetup, c.setup);
   }
 }
+
+// What the queue's states say of a job sent: a job that waits for a person (held, its printer
+// stopped, its processing stopped) is not printed, one cancelled or aborted neither; one
+// waiting for a printer at work, arriving or printing is under way.
+TEST(QueuedJobs, TheQueuesStatesSayWhetherTheJobPrints) {
+  struct Case {
+    const char* name;
+    QueuedJob job;
+    QueueVerdict verdict;
+  };
+  const std::vector<std::string> none;
+  const Case cases[] = {
+      {"not found", {0, none, 3}, QueueVerdict::kUnknown},
+      {"pending at an idle printer", {kIppJobPending, none, 3}, QueueVerdict::kUnderWay},
+      {"pending at a printer at work", {kIppJobPending, none, 4}, QueueVerdict::kUnderWay},
+      {"pending at a stopped printer (cupsdisable)", {kIppJobPending, {"none"}, kIppPrinterStopped},
+       QueueVerdict::kPrinterStopped},
+      {"held until released (job-hold-until indefinite)", {kIppJobHeld, {"job-hold-until-specified"}, 3},
+       QueueVerdict::kHeld},
+      {"held at a stopped printer", {kIppJobHeld, {"job-hold-until-specified"}, kIppPrinterStopped},
+       QueueVerdict::kHeld},
+      {"held while its data arrive", {kIppJobHeld, {"job-incoming"}, 3}, QueueVerdict::kUnderWay},
+      {"printing", {kIppJobProcessing, {"job-printing"}, 4}, QueueVerdict::kUnderWay},
+      {"processing stopped", {kIppJobStopped, {"printer-stopped"}, kIppPrinterStopped},
+       QueueVerdict::kPrinterStopped},
+      {"cancelled in the queue", {kIppJobCancelled, {"job-canceled-by-user"}, 3}, QueueVerdict::kEndedUnprinted},
+      {"aborted by the backend's failure", {kIppJobAborted, {"aborted-by-system"}, 3},
+       QueueVerdict::kEndedUnprinted},
+      {"completed", {kIppJobCompleted, {"job-completed-successfully"}, 3}, QueueVerdict::kPrinted},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(JudgeQueuedJob(c.job), c.verdict);
+  }
+}

@@ -41,4 +41,18 @@ TEST(HeldMessages, ReleasedInOrderOrDroppedUnshown) {
   EXPECT_EQ(recorder.shown, (std::vector<std::string>{"warning page"}));
 }
 
+// A line added goes to the last message held, in its box; with none held it goes nowhere.
+TEST(HeldMessages, ALineAddedEndsTheLastMessage) {
+  Recorder recorder;
+  {
+    HeldMessages held;
+    held.AddToLast("printed");
+    ShowWarning("picture");
+    ShowWarning("file\nholds more");
+    held.AddToLast("printed");
+    held.Release();
+  }
+  EXPECT_EQ(recorder.shown, (std::vector<std::string>{"warning picture", "warning file\nholds more\nprinted"}));
+}
+
 }  // namespace

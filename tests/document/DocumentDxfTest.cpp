@@ -281,6 +281,39 @@ TEST_F(DocumentDxfTest, ADocumentWithoutDrawingIsAWholeFile) {
                            "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n"));
 }
 
+// A DXF export and a save that fail say so in the run's language. Before, a German run said
+// both in English.
+TEST_F(DocumentDxfTest, AFailedWriteSaysSoInTheRunsLanguage) {
+  CMONTAKDoc doc(&host);
+  std::filesystem::create_directories(Path("taken"));
+  struct Case {
+    const char* name;
+    int language;
+    bool (*write)(CMONTAKDoc&, const std::string&);
+    const char* says;
+  };
+  const Case cases[] = {
+      {"DXF, English", kLanguageEnglish, [](CMONTAKDoc& d, const std::string& p) { return d.ExportDxf(p); },
+       "The DXF file was not written:\n"},
+      {"DXF, German", kLanguageGerman, [](CMONTAKDoc& d, const std::string& p) { return d.ExportDxf(p); },
+       "Die DXF-Datei wurde nicht geschrieben:\n"},
+      {"save, English", kLanguageEnglish,
+       [](CMONTAKDoc& d, const std::string& p) { return d.WriteDocFile(p, nullptr); }, "The document was not saved:\n"},
+      {"save, German", kLanguageGerman,
+       [](CMONTAKDoc& d, const std::string& p) { return d.WriteDocFile(p, nullptr); },
+       "Das Dokument wurde nicht gespeichert:\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    theApp().GuiLanguage = c.language;
+    WarningCapture capture;
+    EXPECT_FALSE(c.write(doc, Path("taken")));
+    theApp().GuiLanguage = kLanguageEnglish;
+    ASSERT_EQ(capture.warnings.size(), 1u);
+    EXPECT_EQ(capture.warnings[0].rfind(c.says + Path("taken") + "\n", 0), 0u) << capture.warnings[0];
+  }
+}
+
 TEST_F(DocumentDxfTest, AFailedWriteSaysWhyAndLeavesWhatWasThere) {
   CMONTAKDoc doc(&host);
   WarningCapture capture;

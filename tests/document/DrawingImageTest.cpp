@@ -805,4 +805,32 @@ TEST_F(DrawingImageTest, OutOfMemoryInAPictureEndsThePictureNotTheProgram) {
   }
 }
 
+// A picture of a report in English, made in a German run, that runs out of memory: its
+// message is German, the run's language, though the picture's texts are drawn in the report's.
+// Before, the message was English whatever the run's language.
+TEST_F(DrawingImageTest, OutOfMemoryInAPictureIsToldInTheRunsLanguage) {
+  if (!FailingAllocation::Available()) GTEST_SKIP() << "operator new belongs to the sanitizer";
+  theApp().GuiLanguage = kLanguageGerman;
+  doc->Report.Language = kLanguageEnglish;
+  bool toldMemory = false;
+  for (long n = 1; n <= 300 && !toldMemory; ++n) {
+    SCOPED_TRACE(n);
+    WarningCapture warnings;
+    bool failed = false;
+    {
+      FailingAllocation fail(64 * 1024, n);
+      doc->RenderDrawingImage(1, false);
+      failed = fail.Failed();
+    }
+    if (!failed) break;
+    for (const std::string& warning : warnings.warnings) {
+      EXPECT_EQ(warning.rfind("Das Berichtsbild " + Picture2(), 0), 0u) << warning;
+      toldMemory = toldMemory || warning.find("Es ist nicht gen\u00fcgend Speicher frei.") != std::string::npos;
+    }
+    EXPECT_EQ(theApp().GuiLanguage, kLanguageGerman);
+  }
+  EXPECT_TRUE(toldMemory);
+  theApp().GuiLanguage = kLanguageEnglish;
+}
+
 }  // namespace

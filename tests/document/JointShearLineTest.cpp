@@ -484,7 +484,7 @@ TEST_F(JointShearLines, ALineWithoutLengthStandsOverTheJoint) {
 // The heading the read's message gives the joints whose vEd became their line's largest
 // value, in the language of the run.
 std::string FollowedHeading(int language) { return theDesignContext().GetText(17, language) + ":\n"; }
-constexpr const char* kHeldHeading = "Values that the input pages do not take were brought within them:\n";
+std::string HeldHeading(int language) { return theDesignContext().GetText(429, language) + ":\n"; }
 
 // Wall–slab c with bars, B2 = 180 mm, C20/25, element T11 085-08-15, vEd 50
 // and the file's one line a constant 60 kN/m over 0.5 m. It opened at 50 without a word: the
@@ -624,7 +624,9 @@ TEST_F(JointShearLines, EachChangeOfAReadStandsUnderItsOwnReason) {
   WriteFile("both.mtk", WithShearForce(ReadText(path), "60.000000", "50.000000"));
   const std::string c = theApp().GetText(FindJointSystem(kWSC)->nameText);
   const std::string followed = c + ": vEd = 50.00 kN/m \u2192 60.00 kN/m\n";
-  const std::string held = c + ": B2 = 2000 mm became 500 mm\n";
+  const auto held = [&c](int language) {
+    return c + ": B2 = 2000 mm " + theDesignContext().GetText(431, language) + " 500 mm\n";
+  };
   for (int language : {kLanguageEnglish, kLanguageGerman, kLanguageCroatian}) {
     SCOPED_TRACE(language);
     theApp().GuiLanguage = language;
@@ -635,13 +637,16 @@ TEST_F(JointShearLines, EachChangeOfAReadStandsUnderItsOwnReason) {
     EXPECT_DOUBLE_EQ(back.GetJoint(kWSC)->vz, 60.0);
     ASSERT_EQ(warnings.warnings.size(), 1u) << ::testing::PrintToString(warnings.warnings);
     const std::string name = theDesignContext().GetText(FindJointSystem(kWSC)->nameText, language);
-    std::string expected = path + "\n" + FollowedHeading(language) + followed + kHeldHeading + held;
+    std::string expected = path + "\n" + FollowedHeading(language) + followed + HeldHeading(language) + held(language);
     for (std::size_t at = expected.find(c); at != std::string::npos; at = expected.find(c, at + name.size()))
       expected.replace(at, c.size(), name);
     EXPECT_EQ(warnings.warnings.front(), expected);
   }
   EXPECT_NE(FollowedHeading(kLanguageGerman), FollowedHeading(kLanguageEnglish));
   EXPECT_NE(FollowedHeading(kLanguageCroatian), FollowedHeading(kLanguageEnglish));
+  EXPECT_EQ(HeldHeading(kLanguageEnglish), "Values that the input pages do not take were brought within them:\n");
+  EXPECT_NE(HeldHeading(kLanguageGerman), HeldHeading(kLanguageEnglish));
+  EXPECT_NE(HeldHeading(kLanguageCroatian), HeldHeading(kLanguageEnglish));
 }
 
 // Joints that design along constant lines of their own vEd, beside the one line of the file

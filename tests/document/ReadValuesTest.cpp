@@ -106,6 +106,35 @@ TEST_F(ReadValues, APrintRunPrintsNothingOfAFileWhoseValuesWereChanged) {
   }
 }
 
+// A German print run says in German what its reading changed and that it printed nothing,
+// on its box and its standard error alike (one message). Before, all of it was English.
+TEST_F(ReadValues, AGermanRunSaysWhatItsReadingChangedInGerman) {
+  const std::string path = Written("C99.mtk", [](CMONTAKDoc& doc) {
+    doc.Project.ConcreteName = "C99/99";
+    doc.GetJoint(JointSystemCode::kWallSlabC)->B2 = 2.0;
+  });
+  theApp().GuiLanguage = kLanguageGerman;
+  theApp().DecimalSeparator = ',';
+  theApp().PrintRun = true;
+  WarningCapture warnings;
+  CMONTAKDoc back(&host);
+  ASSERT_TRUE(back.OnOpenDocument(path));
+  theApp().PrintRun = false;
+  theApp().GuiLanguage = kLanguageEnglish;
+  theApp().DecimalSeparator = '.';
+  ASSERT_EQ(warnings.warnings.size(), 1u);
+  const std::string& warning = warnings.warnings[0];
+  for (const char* part : {"\nWerte, die die Eingabeseiten nicht annehmen, wurden in ihre Grenzen gebracht:\n",
+                           "Beton \"C99/99\" steht nicht in der Materialdatei: C20/25\n",
+                           ": B2 = 2000 mm wurde zu 500 mm\n",
+                           "Es wurde nichts gedruckt: Die Zeichnung des Gelesenen ist nicht die des Projekts."})
+    EXPECT_NE(warning.find(part), std::string::npos) << part << "\n" << warning;
+  // Below the file's name (whose folder is named after this test).
+  const std::string told = warning.substr(warning.find('\n'));
+  for (const char* english : {"Values", "Concrete", "material file", "became", "Nothing was printed"})
+    EXPECT_EQ(told.find(english), std::string::npos) << english << "\n" << warning;
+}
+
 TEST_F(ReadValues, AFileThePagesCouldHaveWrittenReadsWithoutAWordAndWritesTheSame) {
   const std::string path = Written("good.mtk", [](CMONTAKDoc& doc) {
     CJoint& slab = *doc.GetJoint(kWSC);

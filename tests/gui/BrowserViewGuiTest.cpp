@@ -34,6 +34,7 @@
 #include "document/MONTAKDoc.h"
 #include "model/Language.h"
 #include "ui/BrowserView.h"
+#include "ui/CommandIds.h"
 
 namespace {
 
@@ -721,6 +722,28 @@ TEST_F(BrowserViewTest, PdfOfAStoppedPageEndsWithOneMessage) {
             std::string::npos)
       << messages.warnings[0];
   EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// The report's Print with its web process stopped (SIGSTOP): one message says the report was
+// not printed and why, and names no file. Before, it named the PDF of a temporary name that
+// the print job would have printed, which the engineer never asked for.
+TEST_F(BrowserViewTest, PrintOfAStoppedPageSaysTheReportWasNotPrinted) {
+  TestTimeLimit limit(90);
+  ShortWaits waits;
+  Open("stopped.htm");
+  const std::vector<pid_t> processes = WebProcesses();
+  ASSERT_FALSE(processes.empty()) << "no web process of the view";
+  MessageRecorder messages;
+  {
+    StoppedProcesses stopped(processes);
+    view_->OnCommand(cmd::kReportPrint);
+  }
+  ASSERT_EQ(messages.warnings.size(), 1u) << ::testing::PrintToString(messages.warnings);
+  EXPECT_EQ(messages.warnings[0].rfind("The report was not printed: ", 0), 0u) << messages.warnings[0];
+  EXPECT_NE(messages.warnings[0].find("did not answer within 3 s (its web process is stopped or busy)"),
+            std::string::npos)
+      << messages.warnings[0];
+  EXPECT_EQ(messages.warnings[0].find(".pdf"), std::string::npos) << messages.warnings[0];
 }
 
 // The report view's web process is stopped (SIGSTOP) just before the report is opened: the

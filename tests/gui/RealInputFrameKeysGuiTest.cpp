@@ -14,9 +14,11 @@
 #include <wx/webview.h>
 
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -306,6 +308,8 @@ TEST_F(FrameKeysRealInputGui, PrintOfTheDrawingIsOffOnAReportTab) {
 // job stays in the queue to be read. Runs only as root (cupsd's own rules); Running() says.
 class PrivateCups {
 public:
+  // Its socket is in the test's scratch folder, named after the test: a socket's path holds
+  // at most 107 bytes, so the test's name stays short.
   static constexpr const char* kPrinter = "MontakTestQueue";
   PrivateCups() {
     if (geteuid() != 0 || !std::filesystem::exists("/usr/sbin/cupsd") ||
@@ -393,11 +397,14 @@ class ReportPrintRealInputGui : public WithWindowManager<::testing::Test> {};
 // a busy machine takes a while for); given up after 60 s with the dialog cancelled.
 constexpr GtkDialogAnswer::Way kPrintDialogAnswer{"GtkPrintUnixDialog", GTK_RESPONSE_OK, GTK_RESPONSE_CANCEL, "Return", false, 200};
 
-// The report printed from its print preview (as Print joint system shows it) through the print
-// dialog, its Print pressed with Return through the X server: the printing system queues the
-// job under the document's name, as the drawing's and the report's own Print do. It was
-// queued as "MONTAK job #1".
-TEST_F(ReportPrintRealInputGui, TheReportsPreviewQueuesItsJobUnderTheDocumentsName) {
+// Each print road to a printer that is stopped (its queue takes the job and keeps it): the
+// drawing's Print, the report's Print and the Print of the report's preview (as Print joint
+// system shows it), each through the print dialog, its Print pressed with Return through the
+// X server. The printing system queues each job under the document's name (the preview's was
+// queued as "MONTAK job #1"), and each road tells at once that it was not printed, its printer
+// stopped. Before, GTK told the job as one waiting for a printer at work: the drawing's and the
+// report's Print said nothing, and the preview's Print did not follow its job at all.
+TEST_F(ReportPrintRealInputGui, EveryRoadTellsAStoppedPrinter) {
   if (RanInAProcessOfItsOwn()) return;
   PrivateCups cups;
   if (!cups.Running()) GTEST_SKIP() << "no printing system of the test's own (cupsd runs as root only)";
@@ -411,23 +418,41 @@ TEST_F(ReportPrintRealInputGui, TheReportsPreviewQueuesItsJobUnderTheDocumentsNa
   const std::filesystem::path folder = ScratchPath("report");
   std::filesystem::create_directories(folder);
   frame->GetDocument()->SetPathName((folder / "Wall A.mtk").string());
+  MessageRecorder messages;
+  const std::string stopped = "Wall A.mtk was not printed on \"MontakTestQueue\": the printer is stopped";
+  // One road: its print through the dialog (the print dialog printed with Return; its printer is
+  // the default), then its one warning and its job queued.
+  std::size_t roads = 0;
+  const auto road = [&](const char* name, const std::function<void()>& print) {
+    SCOPED_TRACE(name);
+    ++roads;
+    const auto started = std::chrono::steady_clock::now();
+    {
+      GtkDialogAnswer answer(kPrintDialogAnswer);
+      print();
+      EXPECT_FALSE(answer.GaveUp()) << "the print dialog did not print in 60 s, Return pressed " << answer.Presses()
+                                    << " times";
+    }
+    EXPECT_TRUE(WaitFor([&] { return messages.warnings.size() >= roads; }, 60));
+    std::cout << name << ": told "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()
+              << " s after the command, the print dialog's answer within\n";
+    ASSERT_EQ(messages.warnings.size(), roads);
+    EXPECT_EQ(messages.warnings.back().rfind(stopped, 0), 0u) << messages.warnings.back();
+    EXPECT_TRUE(WaitFor([&cups, roads] { return cups.JobNames().size() >= roads; }, 60));
+    EXPECT_EQ(cups.JobNames(), std::vector<std::string>(roads, "Wall A.mtk"));
+  };
+  road("the drawing's Print", [&frame] { ASSERT_TRUE(SendCommand(*frame, cmd::kFilePrint)); });
   frame->Reports().RunReport(true, false);
   CChildFrame* child = frame->GetActiveChildFrame();
   ASSERT_TRUE(child && child->IsReportMode());
   CBrowserView* view = child->GetReportView();
   ASSERT_TRUE(view && view->WaitForLoad());
+  road("the report's Print", [view] { view->OnCommand(cmd::kReportPrint); });
   view->OnCommand(cmd::kReportPreview);
   wxPreviewFrame* preview = ShownPreviewFrame();
   ASSERT_NE(preview, nullptr);
-  // The print dialog printed with Return (its printer is the default).
-  {
-    GtkDialogAnswer answer(kPrintDialogAnswer);
-    ASSERT_TRUE(PressPreviewPrint(*preview));
-    EXPECT_FALSE(answer.GaveUp()) << "the print dialog did not print in 60 s, Return pressed " << answer.Presses()
-                                  << " times";
-  }
-  EXPECT_TRUE(WaitFor([&cups] { return !cups.JobNames().empty(); }, 60));
-  EXPECT_EQ(cups.JobNames(), std::vector<std::string>{"Wall A.mtk"});
+  road("the report preview's Print", [preview] { ASSERT_TRUE(PressPreviewPrint(*preview)); });
   preview->Close(true);
   frame->GetDocument()->SetModifiedFlag(false);
   frame->Destroy();

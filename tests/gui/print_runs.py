@@ -69,13 +69,20 @@ def anonymous_folder():
     return folder
 
 
+# Backends of the tests' own in place of cups-pdf's: one that fails every job, which the
+# scheduler then aborts ("Job aborted due to backend errors"), and one that prints each job
+# for a minute, so that a job can be cancelled while it prints.
+FAILING_BACKEND = "cat >/dev/null\necho 'ERROR: the test printer fails every job' >&2\nexit 1\n"
+SLOW_BACKEND = "cat >/dev/null\nsleep 60\nexit 0\n"
+
+
 class PrivateCups:
     """A cupsd of its own in a temporary folder, with the PDF printer or with no printer; the
-    printer prints on paper (a page size of its PPD: "A4", "Letter", ...) by default. A failing
-    printer's backend fails every job, which the scheduler then aborts ("Job aborted due to
-    backend errors")."""
+    printer prints on paper (a page size of its PPD: "A4", "Letter", ...) by default. backend:
+    the script of the printer's backend in place of cups-pdf's (FAILING_BACKEND, SLOW_BACKEND);
+    the scheduler aborts a job whose backend fails."""
 
-    def __init__(self, with_printer, first_job, paper="A4", failing=False):
+    def __init__(self, with_printer, first_job, paper="A4", backend=None):
         # cupsd runs its filters as the user lp, which must reach the spool.
         self.folder = tempfile.mkdtemp(prefix="montak-cups-", dir="/tmp")
         os.chmod(self.folder, 0o755)
@@ -89,18 +96,15 @@ class PrivateCups:
                    "<Policy default>\n<Limit All>\nOrder deny,allow\nAllow all\n</Limit>\n</Policy>\n"
                    "<Location />\nOrder deny,allow\nAllow all\n</Location>\n")
         server_bin = "/usr/lib/cups"
-        if failing:
-            # The system's filters with a backend of its own that fails every job.
+        if backend:
+            # The system's filters with a backend of its own.
             server_bin = os.path.join(self.folder, "bin")
             os.makedirs(os.path.join(server_bin, "backend"))
             for sub in os.listdir("/usr/lib/cups"):
                 if sub != "backend":
                     os.symlink(os.path.join("/usr/lib/cups", sub), os.path.join(server_bin, sub))
-            backend = os.path.join(server_bin, "backend", "fail")
-            self.write(os.path.dirname(backend), "fail",
-                       "#!/bin/sh\n[ $# -eq 0 ] && exit 0\ncat >/dev/null\n"
-                       "echo 'ERROR: the test printer fails every job' >&2\nexit 1\n")
-            os.chmod(backend, 0o755)
+            self.write(os.path.join(server_bin, "backend"), "test", "#!/bin/sh\n[ $# -eq 0 ] && exit 0\n" + backend)
+            os.chmod(os.path.join(server_bin, "backend", "test"), 0o755)
         self.write(etc, "cups-files.conf",
                    f"ServerRoot {etc}\nRequestRoot {self.folder}/spool\nTempDir {self.folder}/spool/tmp\n"
                    f"CacheDir {self.folder}/cache\nStateDir {self.folder}/state\n"
@@ -113,7 +117,7 @@ class PrivateCups:
         if with_printer:
             self.write(etc, "printers.conf",
                        f"<DefaultPrinter {PRINTER}>\nInfo PDF printer of the tests\n"
-                       + ("DeviceURI fail:/\nErrorPolicy abort-job\n" if failing else "DeviceURI cups-pdf:/\n") +
+                       + ("DeviceURI test:/\nErrorPolicy abort-job\n" if backend else "DeviceURI cups-pdf:/\n") +
                        "State Idle\nAccepting Yes\nShared No\n"
                        # Text stays text on the way to cups-pdf's PostScript.
                        "Option pdftops-renderer pdftops\n"
@@ -164,6 +168,18 @@ class PrivateCups:
         result = run("cupsenable" if enabled else "cupsdisable", "-h", self.socket, PRINTER)
         if result.returncode != 0:
             raise RuntimeError(result.stderr)
+
+    def hold_jobs(self, holding):
+        """The printer holds every job it takes in its queue until it is released
+        (job-hold-until indefinite), or prints them."""
+        result = run("lpadmin", "-h", self.socket, "-p", PRINTER, "-o",
+                     "job-hold-until-default=" + ("indefinite" if holding else "no-hold"))
+        if result.returncode != 0:
+            raise RuntimeError(result.stderr)
+
+    def cancel_all(self):
+        """Every job left in the queue cancelled."""
+        run("cancel", "-h", self.socket, "-a", PRINTER)
 
     def cancel_first_job(self, within):
         """Cancels the first job that comes into the queue within seconds; False when none came."""
@@ -314,6 +330,7 @@ class PrintRuns:
         self.project = project
         self.medium = medium
         self.failures = []
+        self.figures = []
         self.first_job = random.randrange(100000, 900000, 1000)
         self.anonymous = anonymous_folder()
         self.folder = tempfile.mkdtemp(prefix="montak-print-runs-")
@@ -333,6 +350,18 @@ class PrintRuns:
             raise RuntimeError("the project names no concrete C20/25")
         with open(self.unknown_concrete, "wb") as f:
             f.write(text.replace("\nC20/25 ", "\nC99/99 ", 1).encode("utf-16-le"))
+        # A project another program added text to after its last section: read whole, printed,
+        # and the text told.
+        self.more = os.path.join(self.folder, "More.mtk")
+        with open(self.more, "wb") as f:
+            f.write((text + "text another program added\r\n").encode("utf-16-le"))
+        # A project of a newer version of the program, which this one cannot read.
+        self.newer = os.path.join(self.folder, "Newer.mtk")
+        if "File version:\r\n2021.025\r\n" not in text:
+            raise RuntimeError("the project is not of version 2021.025")
+        with open(self.newer, "wb") as f:
+            f.write(text.replace("File version:\r\n2021.025\r\n", "File version:\r\n2099.001\r\n", 1)
+                    .encode("utf-16-le"))
         # A name in Latin-1, as older archives hold them: not UTF-8 text.
         self.latin1 = os.path.join(self.folder.encode(), b"Pl\xe4ne.mtk")
         shutil.copyfile(project, self.latin1)
@@ -384,14 +413,16 @@ class PrintRuns:
         finally:
             run.close()
 
-    def told(self, name, args, cups, settings="", main_window=False, says="", within=STARTS_WITHIN,
-             no_job=False, meanwhile=None):
-        """A run that must show one message (within seconds; says: a part of its text, or parts) and end
-        after its OK with a status other than 0; a print run shows no main window (an init-only
-        run shows its own as it closes it). no_job: the printing system got no job meanwhile.
-        meanwhile: what happens to the printing system while the run waits (True when done).
-        The seconds from the start to the message when all went as it should, else None."""
+    def told(self, name, args, cups, settings="", says="", within=STARTS_WITHIN,
+             no_job=False, meanwhile=None, queued=False):
+        """A run that must show one message (within seconds; says: a part of its text, or parts)
+        and end after its OK with a status other than 0; a print or init-only run shows no main
+        window. no_job: the printing system got no job meanwhile. meanwhile: what happens to the
+        printing system while the run waits (True when done). queued: the run's one job is left
+        waiting in the queue. The seconds from the start to the message when all went as it
+        should, else None."""
         before = cups.jobs() if no_job else set()
+        waiting = cups.jobs("not-completed") if queued else set()
         started = time.monotonic()
         run = Run(self.program, args, cups, settings)
         try:
@@ -409,7 +440,7 @@ class PrintRuns:
                 return self.fail(name, f"the run did not end within {ENDS_WITHIN} s of the message's OK", run)
             if status == 0:
                 return self.fail(name, "the run ended with 0", run)
-            if run.main_windows and not main_window:
+            if run.main_windows:
                 return self.fail(name, "a main window was shown")
             told = run.stderr()
             for said in (says,) if isinstance(says, str) else says:
@@ -417,12 +448,16 @@ class PrintRuns:
                     return self.fail(name, f"the message does not say \"{said}\":\n{told}")
             if no_job and cups.jobs() != before:
                 return self.fail(name, f"a job was printed: {sorted(cups.jobs() - before)}")
+            if queued and len(cups.jobs("not-completed") - waiting) != 1:
+                return self.fail(name, f"not one job waits in the queue: {sorted(cups.jobs('not-completed') - waiting)}")
+            self.figures.append(f"{name}: the message {seconds:.1f} s after the start")
             return seconds
         finally:
             run.close()
 
     def ended(self, name, args, cups):
-        """A run that must do its work without a message and end with 0 (an init-only run)."""
+        """A run that must do its work without a message and end with 0 (an init-only run),
+        showing no main window."""
         run = Run(self.program, args, cups)
         try:
             status = run.wait_for_end(STARTS_WITHIN)
@@ -430,6 +465,8 @@ class PrintRuns:
                 return self.fail(name, "the run did not end", run)
             if status != 0:
                 return self.fail(name, f"the run ended with {status}", run)
+            if run.main_windows:
+                return self.fail(name, "a main window was shown")
         finally:
             run.close()
 
@@ -483,10 +520,11 @@ class PrintRuns:
         return [dest + words[0]] + words[1:] if words else None
 
     def all(self):
-        with_printer = without = stopped = none = failing = None
+        with_printer = without = stopped = none = failing = slow = None
         try:
             with_printer = PrivateCups(True, self.first_job)
-            failing = PrivateCups(True, self.first_job + 800, failing=True)
+            failing = PrivateCups(True, self.first_job + 800, backend=FAILING_BACKEND)
+            slow = PrivateCups(True, self.first_job + 900, backend=SLOW_BACKEND)
             without = PrivateCups(False, self.first_job + 500)
             stopped = PrivateCups(True, self.first_job + 700)
             none = NoCups()
@@ -509,6 +547,17 @@ class PrintRuns:
             self.told("print a project whose concrete the material file lacks", ["-en", "-p", self.unknown_concrete],
                       with_printer, no_job=True,
                       says=("Concrete \"C99/99\" is not in the material file: C20/25", "Nothing was printed"))
+            self.told("print a project whose concrete the material file lacks, in German",
+                      ["-de", "-p", self.unknown_concrete], with_printer, no_job=True,
+                      says=("Beton \"C99/99\" steht nicht in der Materialdatei: C20/25",
+                            "Werte, die die Eingabeseiten nicht annehmen", "Es wurde nichts gedruckt"))
+            self.told("print a project of a newer version", ["-en", "-p", self.newer], with_printer, no_job=True,
+                      says=(self.newer + "\nThe file was written by a newer version", "Nothing was printed."))
+            before = with_printer.jobs()
+            self.told("print a project with text after its last section", ["-en", "-p", self.more], with_printer,
+                      says=("The file holds more than the program reads", "The drawing was printed."))
+            if len(with_printer.jobs() - before) != 1:
+                self.fail("print a project with text after its last section", "no one job was printed")
             self.told("print two projects", ["-en", "-p", self.document, self.damaged], with_printer,
                       says="Nothing was printed: a print run prints one file", no_job=True)
             self.told("print-to without a printer", ["-en", "-pt", self.document], with_printer,
@@ -523,13 +572,32 @@ class PrintRuns:
             # the scheduler ends it.
             self.told("print on a printer whose backend fails", ["-en", "-p", self.document], failing,
                       says=f"was not printed on \"{PRINTER}\": the printing system ended the job without printing it")
+            # A job cancelled while it prints.
+            self.told("print a job that is cancelled in the queue", ["-en", "-p", self.document], slow,
+                      says=f"was not printed on \"{PRINTER}\": the printing system ended the job without printing it",
+                      meanwhile=lambda: slow.cancel_first_job(STARTS_WITHIN))
+            # A job the printing system took that waits for a person, at a stopped printer
+            # (cupsdisable) or held in the queue: told as soon as the queue says so, the job
+            # left waiting there.
             with_printer.enable(False)
             try:
-                self.told("print a job that is cancelled in the queue", ["-en", "-p", self.document], with_printer,
-                          says=f"was not printed on \"{PRINTER}\": the printing system ended the job without printing it",
-                          meanwhile=lambda: with_printer.cancel_first_job(STARTS_WITHIN))
+                stopped_says = f"was not printed on \"{PRINTER}\": the printer is stopped"
+                self.told("print on a stopped default printer", ["-en", "-p", self.document], with_printer,
+                          says=stopped_says, queued=True)
+                self.told("print-to a stopped printer", ["-en", "-pt", self.document, PRINTER], with_printer,
+                          says=stopped_says, queued=True)
+                self.told("print on a stopped printer, in German", ["-de", "-p", self.document], with_printer,
+                          says=f"wurde nicht auf \"{PRINTER}\" gedruckt: Der Drucker ist angehalten", queued=True)
             finally:
+                with_printer.cancel_all()
                 with_printer.enable(True)
+            with_printer.hold_jobs(True)
+            try:
+                self.told("print a job the printer holds", ["-en", "-p", self.document], with_printer,
+                          says=f"was not printed on \"{PRINTER}\": the printing system holds the job", queued=True)
+            finally:
+                with_printer.cancel_all()
+                with_printer.hold_jobs(False)
             stopped.pause(True)
             silent = self.told("print while the printing system does not answer", ["-en", "-p", self.document], stopped,
                                says=f"the printing system did not answer within {ANSWER_WAIT} s",
@@ -549,7 +617,7 @@ class PrintRuns:
                           f"the message came {silent - answered:.1f} s after that of a run whose printing system "
                           f"answered, beyond the {ANSWER_WAIT} s it names")
             self.told("init-only without the material file", ["-init"], without,
-                      "MaterialPath=s:" + os.path.join(self.folder, "no-material.txt") + "\n", main_window=True)
+                      "MaterialPath=s:" + os.path.join(self.folder, "no-material.txt") + "\n")
             # -init after a language switch, and a print switch without a file, end too.
             self.ended("init-only in English", ["-en", "-init"], without)
             self.ended("init-only in German", ["-de", "-init"], without)
@@ -559,12 +627,14 @@ class PrintRuns:
                       no_job=True)
             self.start_waits_for_no_printing_system(stopped, none)
         finally:
-            for cups in (with_printer, without, stopped, none, failing):
+            for cups in (with_printer, without, stopped, none, failing, slow):
                 if cups:
                     cups.stop()
             for pdf in self.our_pdfs().values():
                 os.remove(pdf)
             shutil.rmtree(self.folder, ignore_errors=True)
+        for figure in self.figures:
+            print(figure)
         for failure in self.failures:
             print(failure)
         return 1 if self.failures else 0

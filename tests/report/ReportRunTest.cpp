@@ -8,6 +8,7 @@
 
 #include "ScratchFolder.h"
 
+#include "app/MONTAK.h"
 #include "report/Protocol.h"
 #include "report/ReportRun.h"
 
@@ -118,17 +119,26 @@ TEST(ReportRun, PrivateReportFolder) {
   ::chmod(target.c_str(), 0755);
   fs::create_directory_symlink(target, scratch / "link");
   std::ofstream(scratch / "file") << "x";
+  // The reason in the interface language (a German run's message was English).
   struct Refused {
     const char* name;
     fs::path path;
+    const char* english;
+    const char* german;
   };
-  const Refused refused[] = {{"link", scratch / "link"}, {"file", scratch / "file"}, {"relative", "cache/montak"}};
+  const Refused refused[] = {{"link", scratch / "link", "not a folder of its own", "kein eigener Ordner"},
+                             {"file", scratch / "file", "not a folder of its own", "kein eigener Ordner"},
+                             {"relative", "cache/montak", "not an absolute path", "kein absoluter Pfad"}};
   for (const Refused& r : refused) {
     SCOPED_TRACE(r.name);
-    reason.clear();
-    EXPECT_FALSE(MakePrivateFolder(r.path.string(), &reason));
-    EXPECT_FALSE(reason.empty());
+    for (const int language : {kLanguageEnglish, kLanguageGerman}) {
+      theApp().GuiLanguage = language;
+      reason.clear();
+      EXPECT_FALSE(MakePrivateFolder(r.path.string(), &reason));
+      EXPECT_EQ(reason, language == kLanguageEnglish ? r.english : r.german);
+    }
   }
+  ResetApp();
   EXPECT_EQ(mode(target), 0755u);
   fs::remove_all(scratch);
 }

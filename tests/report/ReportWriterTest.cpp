@@ -3,6 +3,8 @@
 // page, values worked by hand, the marks, the forms, user texts and the overview page.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -465,6 +467,52 @@ TEST_F(ReportWriterTest, TheShownCopyHoldsWhatWasWrittenInAFolderOfItsOwn) {
   std::ofstream(folder / "kept" / "Wall 1.htm") << "page";
   RemoveShownReport((folder / "kept" / "Wall 1.htm").string());
   EXPECT_TRUE(std::filesystem::exists(folder / "kept" / "Wall 1.htm"));
+}
+
+// The copy left by a run of this host that no longer runs (killed before it removed its
+// copies) goes when a copy is next made; the copies of a run that still runs, of another host
+// and a folder without its maker's mark stay. Before, each killed run left its copy for good.
+TEST_F(ReportWriterTest, ACopyOfARunThatEndedGoesWhenTheNextIsMade) {
+  const std::filesystem::path own = folder / "private";
+  std::filesystem::create_directories(own);
+  const ReportFiles files = {{"Wall 1.htm", ReportFileBytes("page")}};
+  std::string error;
+  const std::string made = WriteShownReport(own.string(), files, &error);
+  ASSERT_FALSE(made.empty()) << error;
+  // The mark of this run: "shown-<pid>@<host>-" and six characters.
+  const std::string mine = std::filesystem::path(made).parent_path().filename().string();
+  const std::string mark = "shown-" + std::to_string(::getpid()) + "@";
+  ASSERT_EQ(mine.rfind(mark, 0), 0u) << mine;
+  const std::string host = mine.substr(mark.size(), mine.size() - mark.size() - 7);
+  // A process that has ended (its pid no longer runs).
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ASSERT_GT(ended, 0);
+  ::waitpid(ended, nullptr, 0);
+  struct Left {
+    const char* name;
+    std::string folder;
+    bool stays;
+  };
+  const Left left[] = {
+      {"a run that ended", "shown-" + std::to_string(ended) + "@" + host + "-a1B2c3", false},
+      {"a run that still runs", "shown-1@" + host + "-d4E5f6", true},
+      {"a run of another host", "shown-" + std::to_string(ended) + "@another-host-g7H8i9", true},
+      {"no maker's mark", "shown-j1K2l3", true},
+  };
+  for (const Left& l : left) {
+    std::filesystem::create_directories(own / l.folder);
+    std::ofstream(own / l.folder / "Wall 1.htm") << "page";
+  }
+  const std::string next = WriteShownReport(own.string(), files, &error);
+  ASSERT_FALSE(next.empty()) << error;
+  for (const Left& l : left) {
+    SCOPED_TRACE(l.name);
+    EXPECT_EQ(std::filesystem::exists(own / l.folder), l.stays);
+  }
+  EXPECT_TRUE(std::filesystem::exists(made));
+  RemoveShownReport(made);
+  RemoveShownReport(next);
 }
 
 TEST_F(ReportWriterTest, BetaAndPageHeader) {
