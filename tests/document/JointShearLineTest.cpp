@@ -484,7 +484,7 @@ TEST_F(JointShearLines, ALineWithoutLengthStandsOverTheJoint) {
 // The heading the read's message gives the joints whose vEd became their line's largest
 // value, in the language of the run.
 std::string FollowedHeading(int language) { return theDesignContext().GetText(17, language) + ":\n"; }
-std::string HeldHeading(int language) { return theDesignContext().GetText(429, language) + ":\n"; }
+std::string HeldHeading(int language) { return theDesignContext().GetText(436, language) + ":\n"; }
 
 // Wall–slab c with bars, B2 = 180 mm, C20/25, element T11 085-08-15, vEd 50
 // and the file's one line a constant 60 kN/m over 0.5 m. It opened at 50 without a word: the
@@ -625,7 +625,7 @@ TEST_F(JointShearLines, EachChangeOfAReadStandsUnderItsOwnReason) {
   const std::string c = theApp().GetText(FindJointSystem(kWSC)->nameText);
   const std::string followed = c + ": vEd = 50.00 kN/m \u2192 60.00 kN/m\n";
   const auto held = [&c](int language) {
-    return c + ": B2 = 2000 mm " + theDesignContext().GetText(431, language) + " 500 mm\n";
+    return c + ": B2 = 2000 mm " + theDesignContext().GetText(438, language) + " 500 mm\n";
   };
   for (int language : {kLanguageEnglish, kLanguageGerman, kLanguageCroatian}) {
     SCOPED_TRACE(language);
