@@ -750,11 +750,14 @@ TEST_F(ElementVerdictCases, ALengthAMinimumRaisesMultipliesOut) {
 // 434.783/1.62466, 15 · 14, 200) = 281.0 mm in that bond). The lap in member 1 has h = 300 mm:
 // red = 300/749.3 = 0.4004; it carries the bar force of the tension shifted by a_l = d (stacked
 // boxes 30 mm from the faces: d = 320.5 mm, z = min(320.5 − 65 + 30, 0.9 d) = 285.5 mm, z/d =
-// 0.8908): vRd.h = 0.8908 · 267.72 · 0.4004 = 95.48 kN/m, below vRd,c; vEd / vRd = 120/95.48 =
-// 1.26 > 1. The list, the drawing and the report all take that lap and fail the element.
+// 0.8908): vRd.h = 0.8908 · 267.72 · 0.4004 = 95.48 kN/m, below vRd,c. At vEd 120 the element
+// passes with its catalog h of 500 mm, which the page takes in place of a failing typed h; at
+// vEd 250 kN/m no h of the element carries it (238.48 kN/m with the whole lap), so the joint
+// keeps the h typed: vEd / vRd = 250/95.48 = 2.62 > 1. The list, the drawing and the report
+// all take that lap and fail the element.
 TEST_F(ElementVerdictCases, TheLapInMember1LimitsASlabSlabJoint) {
   Open(kSSD);
-  Type({{kValueVEd, 120.0}, {kValueB2, 400.0}}, 0, 3, 2);
+  Type({{kValueVEd, 250.0}, {kValueB2, 400.0}}, 0, 3, 2);
   doc_->PickElement(ElementPick::kBars, 0, 3, 2, nullptr);
   Choose(0, 3, 2);
   ASSERT_EQ(Joint().ElementName, "T23 110-14-20");
@@ -766,7 +769,7 @@ TEST_F(ElementVerdictCases, TheLapInMember1LimitsASlabSlabJoint) {
   EXPECT_EQ(shown.row, "vEd");
   EXPECT_EQ(Joined(shown.drawn.failed), "vEd");
   EXPECT_EQ(Joined(shown.reported.failed), "vEd");
-  EXPECT_NE(shown.lines[1].find("1.26 >"), std::string::npos) << shown.lines[1];
+  EXPECT_NE(shown.lines[1].find("2.62 >"), std::string::npos) << shown.lines[1];
   const ElementChoiceResult run = Choose(0, 3, 2);
   const std::vector<std::string>& cells = run.rows.at(run.selectedRow).cells;
   EXPECT_EQ(cells.at(2), " 95.48");  // the list's vRd
@@ -775,7 +778,7 @@ TEST_F(ElementVerdictCases, TheLapInMember1LimitsASlabSlabJoint) {
   std::erase(report, ' ');
   // member 1 runs over h; in poor bond 0.7 · fbd with the fbd of good bond (2.32)
   for (const char* line : {"l0=1.00•14.00/4•(347.83/(0.7•2.32))=749.3mm", "h=300.0mm", "vRd.h=238.48•0.400=95.48kN/m",
-                           "120.000/95.479=1.26>1.0"})
+                           "250.000/95.479=2.62>1.0"})
     EXPECT_NE(report.find(line), std::string::npos) << line;
 }
 
