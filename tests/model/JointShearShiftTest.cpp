@@ -198,7 +198,8 @@ TEST_F(JointShearShiftTest, SlabSlabDTensionTakesTheShiftWithoutReinforcement) {
   ASSERT_TRUE(t.has_value());
   EXPECT_NEAR(t->Total(), 216.933, kTol);
   EXPECT_NEAR(t->Resistance(), 191.090, kTol);
-  const ElementCheck* tension = JudgeElement(joint, box).Find(ElementCheckKind::kTension);
+  const ElementVerdict verdict = JudgeElement(joint, box);
+  const ElementCheck* tension = verdict.Find(ElementCheckKind::kTension);
   ASSERT_NE(tension, nullptr);
   EXPECT_NEAR(tension->ratio, 216.933 / 191.090, 1e-4);
   EXPECT_FALSE(tension->passed);
