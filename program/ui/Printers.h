@@ -150,8 +150,10 @@ bool TakePrinterPage(CMONTAKDoc& document);
 
 // The print-setup dialog on data; false when cancelled. wx's page-setup dialog: printer,
 // paper and orientation.
+// The dialog is titled as the command that opens it ("Print Setup", PrintSetupTitle).
 using PrintSetupDialog = std::function<bool(wxWindow* parent, wxPrintData& data)>;
 bool ShowPrintSetupDialog(wxWindow* parent, wxPrintData& data);
+std::string PrintSetupTitle();
 
 // Print setup (57606): the active document's setup (null: none) into the printer settings
 // and back, the dialog, its printer kept as the user's printer, the settings into the
