@@ -9,6 +9,7 @@
 #include <wx/print.h>
 #include <wx/timer.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -53,13 +54,22 @@ protected:
   // panels).
   static wxRect WorkArea() { return wxDisplay(0u).GetClientArea(); }
 
-  // A window the program opened comes to lie wholly within the work area (the window manager
-  // may move it a moment after it is mapped).
-  static void ExpectWithinWorkArea(wxWindow& window, const char* what) {
+  // A window the program opened, once the window manager has framed it, lies wholly within the
+  // work area and in its middle: the program places it there, the window manager does not
+  // (the test's put both at the screen's top left corner, where another may put them anywhere).
+  static void ExpectInTheMiddleOfTheWorkArea(wxWindow& window, const char* what) {
     const wxRect area = WorkArea();
-    const bool within = WaitFor([&] { return area.Contains(OnScreen(window)); }, 10);
+    ASSERT_TRUE(WaitFor([&] { return window.IsShownOnScreen() && OnScreen(window).width > 100; }, 30)) << what;
+    const auto placed = [&] {
+      const wxRect shown = OnScreen(window);
+      const wxPoint off = shown.GetPosition() + shown.GetSize() / 2 - (area.GetPosition() + area.GetSize() / 2);
+      return area.Contains(shown) && std::abs(off.x) <= kSlack && std::abs(off.y) <= kSlack;
+    };
+    // The window manager may move it a moment after it is mapped.
+    const bool within = WaitFor(placed, 10);
     EXPECT_TRUE(within) << what << ": " << Describe(OnScreen(window)) << " on a work area of " << Describe(area);
   }
+  static constexpr int kSlack = 8;  // pixels the middle may be off by (the frame's borders)
 
   // The main window over the lower right two thirds of the screen (a window opened over it,
   // centred on it, reaches past the screen's edge), then F1's help window and the drawing's
@@ -72,7 +82,7 @@ protected:
 
     wxWeakRef<wxFrame> help;
     ASSERT_TRUE(PressUntil("F1", [&] { return (help = PageWindow(*frame_)) != nullptr; }));
-    ExpectWithinWorkArea(*help, "the help window");
+    ExpectInTheMiddleOfTheWorkArea(*help, "the help window");
     help->Close(true);
     Settle();
 
@@ -81,7 +91,7 @@ protected:
     wxPreviewFrame* preview = ShownPreviewFrame();
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(WaitFor([preview] { return preview->IsShownOnScreen(); }, 30));
-    ExpectWithinWorkArea(*preview, "the print preview");
+    ExpectInTheMiddleOfTheWorkArea(*preview, "the print preview");
     preview->Close(true);
     Settle();
   }
@@ -103,12 +113,30 @@ TEST_F(PageWindowsRealInputGui, HelpAndPreviewLieOnASmallScreen) {
 // the window had no focused part until the page was clicked, and Escape did nothing.
 TEST_F(PageWindowsRealInputGui, EscapeClosesTheHelpAndTheContentsPage) {
   if (RanInAProcessOfItsOwn()) return;
-  wxWeakRef<wxFrame> help;
-  ASSERT_TRUE(PressUntil("F1", [&] { return (help = PageWindow(*frame_)) != nullptr; }));
-  ASSERT_TRUE(WaitFor([&] { return help->IsActive(); }, 30));
-  EXPECT_TRUE(PressUntil("Escape", [&] { return !help; }));
-  if (help) help->Destroy();
-  Settle();
+  for (const bool ribbon : {true, false}) {
+    SCOPED_TRACE(ribbon ? "ribbon" : "classic");
+    frame_->GetDocument()->SetModifiedFlag(false);
+    frame_->Destroy();
+    Settle();
+    ResetApp();
+    UseLanguage(kLanguageEnglish);
+    theApp().DecimalSeparator = '.';
+    theApp().Settings.RibbonMode = ribbon;
+    frame_ = new CMainFrame();
+    frame_->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
+    frame_->SetSize(1280, 1000);
+    frame_->Show();
+    if (ribbon) frame_->Bars().LocalizeRibbon();
+    ASSERT_TRUE(frame_->NewDocument());
+    Settle();
+    ASSERT_TRUE(Activate());
+    wxWeakRef<wxFrame> help;
+    ASSERT_TRUE(PressUntil("F1", [&] { return (help = PageWindow(*frame_)) != nullptr; }));
+    ASSERT_TRUE(WaitFor([&] { return help->IsActive(); }, 30));
+    EXPECT_TRUE(PressUntil("Escape", [&] { return !help; }));
+    if (help) help->Destroy();
+    Settle();
+  }
 
   const std::filesystem::path folder = ScratchPath("project");
   std::filesystem::create_directories(folder);
