@@ -149,10 +149,11 @@ private:
 bool TakePrinterPage(CMONTAKDoc& document);
 
 // The print-setup dialog on data; false when cancelled. wx's page-setup dialog: printer,
-// paper and orientation.
-// The dialog is titled as the command that opens it ("Print Setup", PrintSetupTitle).
+// paper and orientation, titled as the command that opens it (PrintSetupTitle).
 using PrintSetupDialog = std::function<bool(wxWindow* parent, wxPrintData& data)>;
 bool ShowPrintSetupDialog(wxWindow* parent, wxPrintData& data);
+// The print setup's name in the run's resources ("Print Setup", "Druckereinstellungen"), as
+// the print preview's button and the ribbon name it.
 std::string PrintSetupTitle();
 
 // Print setup (57606): the active document's setup (null: none) into the printer settings
