@@ -378,6 +378,15 @@ TEXTS = {
           "Datei ersetzt werden soll",
           "Dokument nije datoteka kakva je spremljena: spremanje pita prije nego što zamijeni datoteku"),
     442: ("Nothing was printed", "Es wurde nichts gedruckt", "Ništa nije ispisano"),
+    # The project's contents page of a document not saved yet
+    444: ("The contents page lists the project documents in the document's folder: save the document first.",
+          "Die Inhaltsseite listet die Projektdokumente im Ordner des Dokuments auf: Speichern Sie das Dokument "
+          "zuerst.",
+          "Stranica sadržaja navodi projektne dokumente u mapi dokumenta: najprije spremite dokument."),
+    # The shear force distribution switched on for a joint that has no shear-force line
+    445: ("This joint has no shear force line: there is no shear force distribution to draw.",
+          "Diese Fuge hat keine Querkraftlinie: Es gibt keinen Querkraftverlauf zu zeichnen.",
+          "Ovaj spoj nema liniju poprečne sile: nema raspodjele poprečne sile za crtanje."),
 }
 
 HEADERS = {"en": "English", "de": "Deutsch", "hr": "Hrvatski"}

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 #include <gtk/gtk.h>
+#include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/cmndata.h>
@@ -46,6 +47,7 @@
 #include "report/PopplerLibrary.h"
 #include "report/ReportRun.h"
 #include "report/ReportViewRules.h"
+#include "ui/DisplayPlace.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrmBars.h"
 #include "ui/Printers.h"
@@ -1163,8 +1165,8 @@ wxRect BesideDialog(const wxDialog& dialog, const wxSize& wanted) {
     if (room.width > 0 && room.height > 0 &&
         static_cast<long>(room.width) * room.height > static_cast<long>(best.width) * best.height)
       best = room;
-  // No room of use beside it: where the desktop puts a new window.
-  if (best.width < kLeastBesideWidth || best.height < kLeastBesideHeight) return {wxDefaultPosition, wanted};
+  // No room of use beside it: in the middle of the screen.
+  if (best.width < kLeastBesideWidth || best.height < kLeastBesideHeight) return CentredInWorkArea(area, wanted);
   // Beside it against the dialog, not at the screen's far edge.
   const wxSize size(std::min(best.width, wanted.x), std::min(best.height, wanted.y));
   const int x = best.x + best.width == d.x ? d.x - size.x : best.x;
@@ -1182,7 +1184,10 @@ void InstallBrowserWindowHooks() {
     // windows does not reach.
     const wxSize wanted(900, 700);
     wxDialog* modal = RunningModalDialog();
-    const wxRect place = modal ? BesideDialog(*modal, wanted) : wxRect(wxDefaultPosition, wanted);
+    // Else in the middle of the main window's screen, wholly on it (where the desktop put it,
+    // its lower part could lie below the screen's edge).
+    const wxRect place =
+        modal ? BesideDialog(*modal, wanted) : CentredInWorkArea(DisplayWorkArea(wxTheApp->GetTopWindow()), wanted);
     auto* frame = new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(CMONTAKApp::kTitle), place.GetPosition(),
                               place.GetSize());
     if (modal) {
@@ -1203,6 +1208,9 @@ void InstallBrowserWindowHooks() {
     });
     view->NavigateUri(uri);
     frame->Show();
+    // The page has the keyboard: without a focused window in it the frame, though active,
+    // never saw the keys (Escape did not close it until the page was clicked).
+    if (wxWebView* web = view->GetWebView()) web->SetFocus();
     return true;
   };
   theApp().OpenWithDefaultApplication = [](const std::string& path) {

@@ -67,6 +67,8 @@ bool ActiveReportIn(const Frame& f) {
   const CMONTAKDoc* doc = f.GetActiveDoc();
   return doc && doc->Report.Language == language;
 }
+constexpr int kNoShearLineText = 445;  // the shear force distribution of a joint without a line
+
 // A display switch of the active document (its layer following; the views repaint).
 template <int flag>
 constexpr auto ToggleDisplay = OnActiveDocument<&CMONTAKDoc::ToggleDisplaySwitch, flag>;
@@ -88,6 +90,16 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
     if (!path.empty()) f.OpenDocument(path);
   };
   constexpr auto print = [](Frame& f, Event& e) { f.Printer().OnFilePrint(e); };
+  // The shear force distribution is drawn only along a joint's shear-force line: switched on
+  // for a joint without one, the drawing stays as it was and the status bar says why.
+  constexpr auto toggleShearDiagram = [](Frame& f, Event& e) {
+    ToggleDisplay<DisplayFlags::kShearDiagram>(f, e);
+    const CMONTAKDoc* doc = f.GetActiveDoc();
+    const CJoint* joint = doc ? doc->GetSelJoint() : nullptr;
+    const bool nothingDrawn =
+        joint && !joint->UsesShearFunction() && doc->CurrentDisplay.IsOn(DisplayFlags::kShearDiagram);
+    f.Status().ShowMessage(nothingDrawn ? theApp().GetText(kNoShearLineText) : std::string());
+  };
   // The drawing's page setup with an active document: while the print preview is open, the
   // preview's (the dialog over it, then the preview again as it will print); else
   // ShowPageSetup.
@@ -254,7 +266,7 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
       // Display switches of the document and DirectInput.
       {kDrawReinf, "Reinforcement", kDocument, ToggleDisplay<DisplayFlags::kReinforcement>, displayOn,
        ActiveDocumentShows<DisplayFlags::kReinforcement>},
-      {kDrawVed, "Shear force distribution", kDocument, ToggleDisplay<DisplayFlags::kShearDiagram>,
+      {kDrawVed, "Shear force distribution", kDocument, toggleShearDiagram,
        displayOnBesideSystem, ActiveDocumentShows<DisplayFlags::kShearDiagram>},
       {kDrawMontak, "Element", kDocument, ToggleDisplay<DisplayFlags::kElement>, displayOn,
        ActiveDocumentShows<DisplayFlags::kElement>},

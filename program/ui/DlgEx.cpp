@@ -1,5 +1,6 @@
 #include "ui/DlgEx.h"
 
+#include <gtk/gtk.h>
 #include <wx/aui/framemanager.h>
 #include <wx/dcclient.h>
 
@@ -21,6 +22,11 @@ bool CDlgEx::Create() {
   pane_ = new CScrollDockablePane(owner_);
   // The pane below a dialog shorter than it shows the dialog's colour, not the toolkit's white.
   pane_->SetBackgroundColour(LookBackground());
+  // GTK's overlay scroll bars show only while the mouse moves over them: a dialog taller than
+  // its pane (its OK at the bottom) looked whole, and its lower part could be reached only by
+  // the wheel. The pane shows its bars whenever it scrolls.
+  if (GTK_IS_SCROLLED_WINDOW(pane_->GetHandle()))
+    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(pane_->GetHandle()), FALSE);
   if (GetHandle()) {
     Reparent(pane_);
   } else {

@@ -10,8 +10,12 @@
 
 #include "app/InterfaceLanguage.h"
 #include "app/MONTAK.h"
+#include "ui/DisplayPlace.h"
 
 namespace {
+
+// The preview's size where the screen has room for it.
+const wxSize kWantedSize(900, 700);
 
 // The zoom steps of + and -, in percent.
 constexpr int kZoomSteps[] = {10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70,
@@ -68,7 +72,7 @@ public:
 }  // namespace
 
 PreviewFrame::PreviewFrame(wxPrintPreview* preview, wxWindow* parent, const wxString& title, Actions actions)
-    : wxPreviewFrame(preview, parent, title, wxDefaultPosition, wxSize(900, 700)), actions_(std::move(actions)) {
+    : wxPreviewFrame(preview, parent, title, wxDefaultPosition, kWantedSize), actions_(std::move(actions)) {
   Bind(wxEVT_CLOSE_WINDOW, &PreviewFrame::OnClose, this);
   for (const Item& item : kBar)
     Bind(wxEVT_BUTTON, [this](wxCommandEvent& e) { DoCommand(e.GetId()); }, item.id);
@@ -100,6 +104,9 @@ void PreviewFrame::Open() {
   };
   m_previewCanvas->Bind(wxEVT_RIGHT_DOWN, showMenu);
   m_previewCanvas->Bind(wxEVT_LEFT_DCLICK, showMenu);
+  // In the middle of the main window's screen and wholly on it: where the desktop put it, its
+  // bar of buttons could lie below the screen's edge.
+  SetSize(CentredInWorkArea(DisplayWorkArea(GetParent()), kWantedSize));
   Show();
 }
 

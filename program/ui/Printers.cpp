@@ -17,10 +17,13 @@
 #include <string_view>
 #include <utility>
 
+#include "app/CommandStrings.h"
 #include "app/MONTAK.h"
 #include "app/PaperCodes.h"
 #include "base/RuntimeLibrary.h"
 #include "document/MONTAKDoc.h"
+#include "ui/CommandIds.h"
+#include "ui/MainFrmBars.h"
 
 namespace {
 
@@ -609,10 +612,31 @@ bool TakePrinterPage(CMONTAKDoc& document) {
   return true;
 }
 
+namespace {
+
+// GTK's page-setup dialog, shown for the print setup, takes the command's name as its title:
+// wx gives it no title of its own, and GTK's "Page Setup" named the program's other dialog.
+gboolean TitlePrintSetup(GSignalInvocationHint*, guint, const GValue* values, gpointer title) {
+  GObject* object = static_cast<GObject*>(g_value_get_object(&values[0]));
+  if (GTK_IS_PAGE_SETUP_UNIX_DIALOG(object)) gtk_window_set_title(GTK_WINDOW(object), static_cast<const char*>(title));
+  return TRUE;
+}
+
+}  // namespace
+
+std::string PrintSetupTitle() {
+  return InterfaceStrings().GetRibbonLabel(cmd::kPreviewPrintSetup).value_or("Print Setup");
+}
+
 bool ShowPrintSetupDialog(wxWindow* parent, wxPrintData& data) {
   wxPageSetupDialogData setup(data);
   wxPageSetupDialog dialog(parent, &setup);
-  if (dialog.ShowModal() != wxID_OK) return false;
+  const std::string title = PrintSetupTitle();
+  const guint show = g_signal_lookup("show", GTK_TYPE_WIDGET);
+  const gulong hook = g_signal_add_emission_hook(show, 0, &TitlePrintSetup, const_cast<char*>(title.c_str()), nullptr);
+  const int answer = dialog.ShowModal();
+  g_signal_remove_emission_hook(show, hook);
+  if (answer != wxID_OK) return false;
   data = dialog.GetPageSetupDialogData().GetPrintData();
   return true;
 }

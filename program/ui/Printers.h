@@ -149,9 +149,12 @@ private:
 bool TakePrinterPage(CMONTAKDoc& document);
 
 // The print-setup dialog on data; false when cancelled. wx's page-setup dialog: printer,
-// paper and orientation.
+// paper and orientation, titled as the command that opens it (PrintSetupTitle).
 using PrintSetupDialog = std::function<bool(wxWindow* parent, wxPrintData& data)>;
 bool ShowPrintSetupDialog(wxWindow* parent, wxPrintData& data);
+// The print setup's name in the run's resources ("Print Setup", "Druckereinstellungen"), as
+// the print preview's button and the ribbon name it.
+std::string PrintSetupTitle();
 
 // Print setup (57606): the active document's setup (null: none) into the printer settings
 // and back, the dialog, its printer kept as the user's printer, the settings into the

@@ -31,6 +31,8 @@
 
 namespace {
 
+constexpr int kSaveFirstText = 444;  // the contents page of a document not saved yet
+
 std::tm Today() {
   const std::time_t now = std::time(nullptr);
   std::tm today{};
@@ -88,7 +90,11 @@ void ReportWindows::Close() {
 
 void ReportWindows::ShowContentsPage(CMONTAKDoc& document) {
   AppSettings& settings = theApp().Settings;
-  if (DocumentFolder(settings.GetCurrentFilePath()).empty()) return;
+  // A document not saved yet has no folder whose documents the page could list.
+  if (DocumentFolder(settings.GetCurrentFilePath()).empty()) {
+    ShowWarning(theApp().GetText(kSaveFirstText));
+    return;
+  }
   const std::string privateFolder = ReportFolder ? ReportFolder() : std::string();
   if (privateFolder.empty()) return;  // said by ReportFolder
   std::string error;

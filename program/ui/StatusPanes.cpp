@@ -66,6 +66,8 @@ void StatusPanes::SetPaneText(int pane, const std::string& text) {
   if (wxStatusBar* bar = frame_.GetStatusBar()) bar->SetStatusText(wxString::FromUTF8(text), pane);
 }
 
+void StatusPanes::ShowMessage(const std::string& text) { SetPaneText(kPaneMessage, text.empty() ? " " : text); }
+
 void StatusPanes::ShowCursorPosition(const Pt& point) {
   CMONTAKView* view = frame_.GetActiveDrawingView();
   if (!view) return;

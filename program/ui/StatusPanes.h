@@ -34,6 +34,8 @@ public:
   void ShowDisplayScale();
   void ShowTimes();
   void ShowDistance();
+  // A message in the first pane (empty: none).
+  void ShowMessage(const std::string& text);
   // The closed drawing's position, scale, distance and times go with it.
   void ClearDrawingPanes();
   // The measured distance of the active view, shown by ShowDistance.

@@ -52,6 +52,26 @@ gboolean BreakLongWordsOfBox(GSignalInvocationHint*, guint, const GValue* values
   return TRUE;
 }
 
+// A message box's text is selectable (it can be copied with the mouse), and GTK selects the
+// whole of a selectable label that takes the keyboard focus: the question then showed as
+// selected text, and Tab went through the text before the buttons. The text takes no focus;
+// the buttons have the keyboard.
+void KeepFocusOffLabels(GtkWidget* widget, gpointer) {
+  if (GTK_IS_LABEL(widget)) {
+    gtk_widget_set_can_focus(widget, FALSE);
+    gtk_label_select_region(GTK_LABEL(widget), 0, 0);
+  } else if (GTK_IS_CONTAINER(widget)) {
+    gtk_container_forall(GTK_CONTAINER(widget), &KeepFocusOffLabels, nullptr);
+  }
+}
+
+gboolean KeepFocusOffText(GSignalInvocationHint*, guint, const GValue* values, gpointer) {
+  GObject* object = static_cast<GObject*>(g_value_get_object(&values[0]));
+  if (GTK_IS_MESSAGE_DIALOG(object))
+    KeepFocusOffLabels(gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(object)), nullptr);
+  return TRUE;
+}
+
 // The letter a button's label underlines ("_No": n), or GDK_KEY_VoidSymbol. The label is
 // looked for inside the button: a stock button ("gtk-no") shows its own.
 void FindMnemonic(GtkWidget* widget, gpointer key) {
@@ -140,6 +160,7 @@ void PrepareMessageBoxes() {
   g_signal_add_emission_hook(show, 0, &TakeLettersWithoutAlt, nullptr, nullptr);
   g_signal_add_emission_hook(show, 0, &BreakLongWordsOfBox, nullptr, nullptr);
   g_signal_add_emission_hook(show, 0, &AddWholeText, nullptr, nullptr);
+  g_signal_add_emission_hook(show, 0, &KeepFocusOffText, nullptr, nullptr);
 }
 
 int Box(const std::string& text, long style) {

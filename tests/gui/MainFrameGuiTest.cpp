@@ -37,6 +37,7 @@
 #include "input/SystemPage2.h"
 #include "jointdrawing/DrawCJoint.h"
 #include "model/Joint.h"
+#include "model/JointSystems.h"
 #include "report/Protocol.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
@@ -489,6 +490,47 @@ TEST_F(MainFrameGui, DisplaySwitchesToggleTheirSwitchAndLayer) {
   SendCommand(*frame_, cmd::kDirectInput);
   EXPECT_EQ(theApp().View.DirectInput, !direct);
   EXPECT_EQ(Update(*frame_, cmd::kDirectInput).checked, !direct);
+}
+
+// The shear force distribution is drawn along a joint's shear-force line only: switched on for
+// a joint without one (wall-wall a, and wall-slab c without designed shear reinforcement), the
+// status bar says why the drawing does not change; for a joint with a line, and when switched
+// off, it says nothing. Before, the switch toggled without a word.
+TEST_F(MainFrameGui, ShearForceDistributionOfAJointWithoutALineSaysWhy) {
+  theApp().LoadLanguageFile();
+  const std::string why = theApp().GetText(445);
+  ASSERT_NE(why.find("no shear force line"), std::string::npos) << why;
+  CMONTAKDoc& doc = NewDocument();
+  const auto message = [this] { return frame_->GetStatusBar()->GetStatusText(0).utf8_string(); };
+  struct Row {
+    const char* name;
+    JointSystemCode system;
+    int shearReinforcement;
+    bool line;
+  };
+  const Row rows[] = {
+      {"wall-wall a", kWWA, kShearReinfNone, false},
+      {"wall-slab c without shear reinforcement", kWSC, kShearReinfNone, false},
+      {"wall-slab c with bars along its line", kWSC, kShearReinfBars, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    doc.SetSelJoint(row.system);
+    CJoint* joint = doc.GetSelJoint();
+    ASSERT_NE(joint, nullptr);
+    joint->ShearReinfType = row.shearReinforcement;
+    ASSERT_EQ(joint->UsesShearFunction(), row.line);
+    if (doc.CurrentDisplay.IsOn(DisplayFlags::kShearDiagram)) SendCommand(*frame_, cmd::kDrawVed);
+    Settle();
+    ASSERT_FALSE(doc.CurrentDisplay.IsOn(DisplayFlags::kShearDiagram));
+    SendCommand(*frame_, cmd::kDrawVed);
+    Settle();
+    EXPECT_TRUE(doc.CurrentDisplay.IsOn(DisplayFlags::kShearDiagram));
+    EXPECT_EQ(message() == why, !row.line) << message();
+    SendCommand(*frame_, cmd::kDrawVed);
+    Settle();
+    EXPECT_NE(message(), why);
+  }
 }
 
 TEST_F(MainFrameGui, UpdateRulesWithoutADocument) {

@@ -1,6 +1,7 @@
 // The page-setup dialog through its commands and controls: the classic modal dialog for the
 // drawing and for the report, the ribbon's pane, the buttons, switches and spins.
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/aui/framemanager.h>
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
@@ -310,6 +311,41 @@ TEST_F(PageSetupGui, RibbonPane) {
   EXPECT_DOUBLE_EQ(doc_->Layout.MarginLeft, 0.011);
   EXPECT_FALSE(doc_->IsModified());
   EXPECT_FALSE(frame_->GetAuiManager().GetPane(second->GetHostingPane()).IsShown());
+}
+
+// The ribbon's pane lower than the dialog (the main window of an 800 × 600 screen; the ribbon's
+// window on a 1280 × 1024 screen too) shows its scroll bar, by which OK, Cancel and Default at
+// the bottom are reached. GTK's overlay bars showed only while the mouse moved over them: the
+// buttons looked cut off, reachable by the wheel alone.
+TEST_F(PageSetupGui, TheRibbonPaneShowsItsScrollBar) {
+  theApp().Settings.RibbonMode = true;
+  frame_->SetSize(800, 600);
+  Settle();
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kPageSetup));
+  Settle();
+  PgSpDlg* dialog = frame_->Printer().m_pageSetupDlg;
+  ASSERT_NE(dialog, nullptr);
+  CScrollDockablePane* pane = dialog->GetHostingPane();
+  ASSERT_NE(pane, nullptr);
+  const wxRect ok = dialog->FindWindow(wxID_OK)->GetScreenRect();
+  const wxRect shown = wxRect(pane->GetScreenPosition(), pane->GetClientSize());
+  ASSERT_GT(ok.GetBottom(), shown.GetBottom()) << "the pane holds the whole dialog: nothing to scroll";
+  auto* scrolled = GTK_SCROLLED_WINDOW(pane->GetHandle());
+  EXPECT_FALSE(gtk_scrolled_window_get_overlay_scrolling(scrolled));
+  GtkWidget* bar = gtk_scrolled_window_get_vscrollbar(scrolled);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(gtk_widget_get_mapped(bar));
+  EXPECT_GT(gtk_widget_get_allocated_width(bar), 0);
+  // Scrolled down to its end, the pane shows the row of buttons from top to bottom.
+  pane->ScrollToPosition(wxPoint(0, pane->GetTotalSize().y));
+  Settle();
+  for (int id : {static_cast<int>(wxID_OK), static_cast<int>(wxID_CANCEL), 1028}) {
+    SCOPED_TRACE(id);
+    const wxRect button = dialog->FindWindow(id)->GetScreenRect();
+    EXPECT_GE(button.GetTop(), shown.GetTop());
+    EXPECT_LE(button.GetBottom(), shown.GetBottom());
+  }
+  SaveWindowPicture(*pane, "page-setup-ribbon-scrolled.png");
 }
 
 // Moving or resizing the main window closes the pane without applying it.

@@ -2,6 +2,8 @@
 // here, GTK's printer list and the non-modal print preview with its bar and menu. No
 // system printer setting is read or changed: the dialogs are the tests' own.
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <gtk/gtkunixprint.h>
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/dcmemory.h>
@@ -426,6 +428,45 @@ TEST_F(MainFramePrinting, PrintingAnOpenedProjectUnchangedLeavesItUnmodified) {
     EXPECT_EQ(opened->IsModified(), c.turnedInTheDialog);
     EXPECT_EQ(opened->Layout.GetPaperSetup(), c.after);
     opened->SetModifiedFlag(false);
+  }
+}
+
+// The print preview's "Print Setup..." opens GTK's page-setup dialog titled as the command, in
+// the run's language: it said "Page Setup", the name of the program's own page-setup dialog.
+TEST_F(MainFramePrinting, PrintSetupDialogIsTitledAsItsCommand) {
+  struct Row {
+    int language;
+    const char* title;
+  };
+  for (const Row& row : {Row{kLanguageEnglish, "Print Setup"}, Row{kLanguageGerman, "Druckereinstellungen"}}) {
+    SCOPED_TRACE(row.title);
+    UseLanguage(row.language);
+    frame_->Printer().PrintSetupDialog = ShowPrintSetupDialog;
+    Command(cmd::kFilePrintPreview);
+    auto* preview = dynamic_cast<PreviewFrame*>(ShownPreviewFrame());
+    ASSERT_NE(preview, nullptr);
+    // The dialog, once shown, gives its title and is cancelled.
+    std::string title;
+    const guint look = g_timeout_add(
+        50,
+        +[](gpointer data) -> gboolean {
+          GList* windows = gtk_window_list_toplevels();
+          GtkWidget* shown = nullptr;
+          for (GList* w = windows; w; w = w->next)
+            if (GTK_IS_PAGE_SETUP_UNIX_DIALOG(w->data) && gtk_widget_get_mapped(GTK_WIDGET(w->data)))
+              shown = GTK_WIDGET(w->data);
+          g_list_free(windows);
+          if (!shown) return G_SOURCE_CONTINUE;
+          *static_cast<std::string*>(data) = gtk_window_get_title(GTK_WINDOW(shown));
+          gtk_dialog_response(GTK_DIALOG(shown), GTK_RESPONSE_CANCEL);
+          return G_SOURCE_REMOVE;
+        },
+        &title);
+    preview->DoCommand(PreviewFrame::kPrintSetup);
+    if (title.empty()) g_source_remove(look);
+    EXPECT_EQ(title, row.title);
+    frame_->Printer().ClosePrintPreview();
+    Settle();
   }
 }
 

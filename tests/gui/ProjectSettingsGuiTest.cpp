@@ -308,6 +308,29 @@ TEST_F(ProjectSettingsGui, ContentsWritesAndOpensThePage) {
   std::filesystem::remove_all(cache);
 }
 
+// Contents of a document not saved yet: it has no folder whose documents the page could list,
+// so no page is written or opened and the engineer is told to save first. Before, nothing
+// happened and nothing was said.
+TEST_F(ProjectSettingsGui, ContentsOfAnUnsavedDocumentAsksToSaveFirst) {
+  theApp().LoadLanguageFile();
+  theApp().Settings.SetCurrentFilePath("");
+  theApp().Settings.BrowserPath.clear();
+  std::vector<std::string> opened;
+  theApp().OpenInOwnWindow = [&](const std::string& uri) {
+    opened.push_back(uri);
+    return true;
+  };
+  RunClassic([&](wxDialog& dialog) {
+    Press(dialog, 1204);
+    Press(dialog, wxID_CANCEL);
+    return static_cast<int>(wxID_CANCEL);
+  });
+  EXPECT_TRUE(opened.empty());
+  ASSERT_EQ(messages_.warnings.size(), 1u);
+  EXPECT_EQ(messages_.warnings[0], theApp().GetText(444));
+  EXPECT_NE(messages_.warnings[0].find("save the document first"), std::string::npos) << messages_.warnings[0];
+}
+
 // The window of the program's own that shows a page: a top-level frame other than the main
 // window; null while there is none.
 wxFrame* PageWindow(const wxWindow* main) {
