@@ -421,7 +421,8 @@ void SystemPageElements::ClickRow(int row) {
   CJoint* j = Joint();
   auto* list = dynamic_cast<wxListCtrl*>(Control(kList));
   if (!j || !list || row < 0 || row >= list->GetItemCount()) return;
-  const JointEditResult change = Document()->TakeElement(list->GetItemText(row).utf8_string(), typeCode_, Chooser(false));
+  const JointEditResult change =
+      Document()->TakeElement(list->GetItemText(row).utf8_string(), typeCode_, Chooser(false));
   if (!change.stored) {
     // A row not taken (the document said why): the list selects the joint's element again.
     busy_ = true;

@@ -699,12 +699,13 @@ std::string PageEditNotice(const CJoint& joint, PageValue value, double typed, c
   if (value == kValueVEd && result.outcome != EditOutcome::Stored && std::fabs(typed) <= kNoShearForce &&
       RefusesZeroShearForce(joint))
     return FillPlaceholders(theDesignContext().GetText(kTextZeroVEdRefused),
-                  {JointName(joint), ShearLineValuesText(joint.ShearLine, separator)});
+                            {JointName(joint), ShearLineValuesText(joint.ShearLine, separator)});
   std::string told;
   if (lineScaled)
     told = FillPlaceholders(theDesignContext().GetText(kTextLineScaled),
-                  {JointName(joint), FormatInterfaceNumber(joint.vz, separator),
-                   ShearLineValuesText(*result.lineBefore, separator), ShearLineValuesText(joint.ShearLine, separator)});
+                            {JointName(joint), FormatInterfaceNumber(joint.vz, separator),
+                             ShearLineValuesText(*result.lineBefore, separator),
+                             ShearLineValuesText(joint.ShearLine, separator)});
   if (result.outcome != EditOutcome::Refused && !result.clamped) return told;
   ValueNotice notice;
   notice.limited = PageValueLimits(joint, value, notice.lower, notice.upper);
