@@ -5,7 +5,7 @@
 
 #include "base/Messages.h"
 
-// Collects the warnings shown while it lives: it becomes the message sink when made and
+// Collects the warnings and the information shown while it lives: it becomes the message sink when made and
 // restores the default sink when it goes.
 class WarningCapture : public MessageSink {
 public:
@@ -15,7 +15,7 @@ public:
   WarningCapture& operator=(const WarningCapture&) = delete;
 
   void Warning(const std::string& text) override { warnings.push_back(text); }
-  void Info(const std::string&) override {}
+  void Info(const std::string& text) override { infos.push_back(text); }
 
-  std::vector<std::string> warnings;
+  std::vector<std::string> warnings, infos;
 };

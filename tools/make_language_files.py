@@ -378,6 +378,14 @@ TEXTS = {
           "Datei ersetzt werden soll",
           "Dokument nije datoteka kakva je spremljena: spremanje pita prije nego što zamijeni datoteku"),
     442: ("Nothing was printed", "Es wurde nichts gedruckt", "Ništa nije ispisano"),
+    # A row of the result list whose element the input page would not keep (%1 the joint, %2
+    # that element, %3 the checks it fails, %4 the element that stays)
+    443: ("%1: the element %2 was not taken: with the joint's values it fails (%3), and the input page would "
+          "choose another element in its place. The element %4 stays.",
+          "%1: Das Element %2 wurde nicht übernommen: mit den Werten des Stoßes versagt es (%3), und die "
+          "Eingabeseite würde an seiner Stelle ein anderes Element wählen. Das Element %4 bleibt.",
+          "%1: element %2 nije preuzet: s vrijednostima spoja ne zadovoljava (%3), a ulazna stranica bi umjesto "
+          "njega odabrala drugi element. Element %4 ostaje."),
     # The project's contents page of a document not saved yet
     444: ("The contents page lists the project documents in the document's folder: save the document first.",
           "Die Inhaltsseite listet die Projektdokumente im Ordner des Dokuments auf: Speichern Sie das Dokument "

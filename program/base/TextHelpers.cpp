@@ -121,6 +121,16 @@ void ListFilesByExtension(const std::string& folder, const std::string& extensio
   }
 }
 
+std::string FillPlaceholders(std::string text, std::initializer_list<std::string> arguments) {
+  int n = 1;
+  for (const std::string& argument : arguments) {
+    const std::string mark = "%" + std::to_string(n++);
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + argument.size()))
+      text.replace(at, mark.size(), argument);
+  }
+  return text;
+}
+
 std::string LoadSwappedString(std::string_view resourceText) {
   const std::size_t lf = resourceText.find('\n');
   if (lf == std::string_view::npos || lf + 1 == resourceText.size()) return {};

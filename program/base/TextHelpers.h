@@ -1,5 +1,6 @@
 #pragma once
 // Texts of paths and file lists. Paths use "/".
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@ bool NaturalLess(std::string_view a, std::string_view b);
 void ListFilesByExtension(const std::string& folder, const std::string& extension, std::vector<std::string>& list);
 // A text with the letters A–Z made lower case; every other byte stays.
 std::string AsciiLower(std::string_view text);
+// A language text with its marks %1, %2, … replaced by the arguments in their order.
+std::string FillPlaceholders(std::string text, std::initializer_list<std::string> arguments);
 // A resource text "prompt\nlabel" as "label\nprompt"; empty when the text has no line
 // feed or ends with it. The caller passes the loaded resource text (empty when missing).
 std::string LoadSwappedString(std::string_view resourceText);

@@ -10,6 +10,7 @@
 
 #include "app/MONTAK.h"
 #include "base/Messages.h"
+#include "base/TextHelpers.h"
 #include "document/DocumentHost.h"
 #include "inputrules/DrawnValueEdit.h"
 #include "inputrules/ElementChoice.h"
@@ -52,6 +53,17 @@ std::string ReplacedElementText(const CJoint& joint, const Montak& before,
   if (language == kLanguageCroatian)
     return name + ": element " + from + " zamijenjen je elementom " + to + ", koji ulazna stranica odabire za vrijednosti spoja" + end;
   return name + ": the element " + from + " was replaced by " + to + ", which the input page chooses for the joint's values" + end;
+}
+
+// The row of the result list clicked whose element the page would not keep (%1 the joint,
+// %2 that element, %3 the checks it fails, %4 the joint's element, which stays).
+constexpr unsigned kElementNotTakenText = 443;
+
+std::string ElementNotTakenText(const CJoint& joint, const Montak& clicked, const std::string& verdict) {
+  const JointSystem* system = FindJointSystem(joint.GetType());
+  return FillPlaceholders(theApp().GetText(kElementNotTakenText),
+                          {system ? theApp().GetText(system->nameText) : std::string(), clicked.GetName(), verdict,
+                           joint.Element.GetName()});
 }
 
 // Passes of holding a value again to the limits of the element chosen after it.
@@ -286,6 +298,25 @@ JointEditResult CMONTAKDoc::RestoreElementLengths(const ElementChooser& choose) 
 JointEditResult CMONTAKDoc::TakeElement(const std::string& name, int typeCode, const ElementChooser& choose) {
   CJoint* joint = GetSelJoint();
   if (!joint) return {};
+  // The element of the row is tried on a copy of the joint first: where the choice that
+  // follows would not keep it (it fails a check with the joint's values, and the page keeps
+  // another in its place), the click changes nothing, and the engineer is told why.
+  if (choose) {
+    std::unique_ptr<CJoint> trial = joint->Clone();
+    if (TakeListedElement(*trial, name, typeCode)) {
+      const Montak clicked = trial->Element;
+      trial->Design();
+      const std::string verdict = VerdictText(JudgeElement(*trial, clicked));
+      ElementChoiceInput in = choose(*trial);
+      in.designOneElement = Project.DesignOneElement;
+      in.keepOwnOfKind = true;
+      RunElementChoice(*trial, in, theApp().ElementCatalog);
+      if (trial->ElementName != clicked.GetName()) {
+        ShowInfo(ElementNotTakenText(*joint, clicked, verdict));
+        return {};
+      }
+    }
+  }
   const Montak lengthsBefore = joint->Element;
   const bool clearHeightLarge = joint->IsClearHeightLarge(&joint->Element);
   if (!TakeListedElement(*joint, name, typeCode)) return {};

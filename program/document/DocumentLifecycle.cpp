@@ -78,9 +78,10 @@ bool CMONTAKDoc::OnNewDocument() {
 
 bool CMONTAKDoc::OnOpenDocument(const std::string& path) {
   const bool read = ReadDocFile(path, ReadPurpose::kOpen);
-  // What a damaged file lost is not in the document, nor the element the page chose in
-  // place of the file's: it is not the file as saved.
-  SetModifiedFlag(read && (readDamaged_ || readReplaced_));
+  // What a damaged file lost is not in the document, nor the values the read changed (each
+  // told as it became), nor the element the page chose in place of the file's: it is not the
+  // file as saved, and closing it or opening another asks to save it.
+  SetModifiedFlag(read && (readDamaged_ || readHeld_ || readReplaced_));
   damagedFile_ = read && readDamaged_ ? path : std::string();
   if (read) path_ = path;
   return read;

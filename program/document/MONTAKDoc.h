@@ -123,7 +123,10 @@ public:
   // The element's h, ls and v back to those of the catalog's element of its name; nothing
   // when they are those already or the catalog has no such element.
   JointEditResult RestoreElementLengths(const ElementChooser& choose);
-  // The element of a row of the result list (TakeListedElement); nothing when it is none.
+  // The element of a row of the result list (TakeListedElement); nothing when it is none or
+  // is the joint's. Nothing either, with a word to the engineer why, where the element chosen
+  // with choose would not be the row's (it fails a check with the joint's values): the
+  // joint, the document and its change mark stay as they were.
   JointEditResult TakeElement(const std::string& name, int typeCode, const ElementChooser& choose);
   // The element type, bar diameter or spacing picked in its combo (the combos' indexes).
   JointEditResult PickElement(ElementPick pick, int typeIndex, int dsIndex, int eIndex, const ElementChooser& choose);
@@ -160,9 +163,12 @@ public:
   // Calculation defaults, the default document of the settings (read once, and only when its
   // fourth word is "MONTAK"), the project texts.
   bool OnNewDocument();
-  // Reads the file; the document is not modified afterwards, unless the file was damaged
-  // (sections cut, missing or not read whole): then it carries the change mark, and a save
-  // over that file asks first. False (with a message) when it could not be read.
+  // Reads the file; the document is not modified afterwards, unless the read changed it: the
+  // file was damaged (sections cut, missing or not read whole; a save over that file then
+  // asks first), the read changed values (ValuesHeldOnRead) or the page chose another
+  // element. Every road that opens a file (Open, the recent files, a dropped file, the
+  // command line, a kept document) comes here. False (with a message) when it could not be
+  // read.
   bool OnOpenDocument(const std::string& path);
   // The file a damaged read came from, as long as the document has not been saved over it;
   // empty otherwise.

@@ -421,7 +421,21 @@ void SystemPageElements::ClickRow(int row) {
   CJoint* j = Joint();
   auto* list = dynamic_cast<wxListCtrl*>(Control(kList));
   if (!j || !list || row < 0 || row >= list->GetItemCount()) return;
-  ShowEdit(Document()->TakeElement(list->GetItemText(row).utf8_string(), typeCode_, Chooser(false)));
+  const JointEditResult change =
+      Document()->TakeElement(list->GetItemText(row).utf8_string(), typeCode_, Chooser(false));
+  if (!change.stored) {
+    // A row not taken (the document said why): the list selects the joint's element again.
+    busy_ = true;
+    const long own = list->FindItem(-1, wxString::FromUTF8(j->Element.GetName()));
+    if (own >= 0) {
+      list->SetItemState(own, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+      list->EnsureVisible(own);
+    } else {
+      list->SetItemState(row, 0, wxLIST_STATE_SELECTED);
+    }
+    busy_ = false;
+  }
+  ShowEdit(change);
 }
 
 void SystemPageElements::OnTypeChanged() {

@@ -65,7 +65,8 @@ public:
   bool CommitPendingLengths();
   // A spin of h, ls or v (1085, 1086, 1087) one step up or down.
   void StepLength(int spinId, bool up);
-  // A click on row i of the result list.
+  // A click on row i of the result list: its element becomes the joint's, unless the page
+  // would not keep it (the document tells why); then the joint's row is selected again.
   void ClickRow(int row);
   // The type, diameter or spacing combo changed.
   void OnTypeChanged();

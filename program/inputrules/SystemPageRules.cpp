@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/NumberFormat.h"
+#include "base/TextHelpers.h"
 #include "model/DesignContext.h"
 #include "model/ElementJoint.h"
 #include "model/Joint.h"
@@ -685,17 +686,6 @@ namespace {
 constexpr unsigned kTextLineScaled = 429;      // %1 joint, %2 vEd, %3 and %4 the line's values
 constexpr unsigned kTextZeroVEdRefused = 430;  // %1 joint, %2 the line's values
 
-// The text with %1, %2, … replaced by the arguments in order.
-std::string Filled(std::string text, std::initializer_list<std::string> arguments) {
-  int n = 1;
-  for (const std::string& argument : arguments) {
-    const std::string mark = "%" + std::to_string(n++);
-    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + argument.size()))
-      text.replace(at, mark.size(), argument);
-  }
-  return text;
-}
-
 std::string JointName(const CJoint& joint) {
   const JointSystem* system = SystemOf(joint);
   return system ? theDesignContext().GetText(system->nameText) : std::string();
@@ -708,13 +698,14 @@ std::string PageEditNotice(const CJoint& joint, PageValue value, double typed, c
   const bool lineScaled = result.outcome == EditOutcome::Stored && result.lineBefore;
   if (value == kValueVEd && result.outcome != EditOutcome::Stored && std::fabs(typed) <= kNoShearForce &&
       RefusesZeroShearForce(joint))
-    return Filled(theDesignContext().GetText(kTextZeroVEdRefused),
-                  {JointName(joint), ShearLineValuesText(joint.ShearLine, separator)});
+    return FillPlaceholders(theDesignContext().GetText(kTextZeroVEdRefused),
+                            {JointName(joint), ShearLineValuesText(joint.ShearLine, separator)});
   std::string told;
   if (lineScaled)
-    told = Filled(theDesignContext().GetText(kTextLineScaled),
-                  {JointName(joint), FormatInterfaceNumber(joint.vz, separator),
-                   ShearLineValuesText(*result.lineBefore, separator), ShearLineValuesText(joint.ShearLine, separator)});
+    told = FillPlaceholders(theDesignContext().GetText(kTextLineScaled),
+                            {JointName(joint), FormatInterfaceNumber(joint.vz, separator),
+                             ShearLineValuesText(*result.lineBefore, separator),
+                             ShearLineValuesText(joint.ShearLine, separator)});
   if (result.outcome != EditOutcome::Refused && !result.clamped) return told;
   ValueNotice notice;
   notice.limited = PageValueLimits(joint, value, notice.lower, notice.upper);

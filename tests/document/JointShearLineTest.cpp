@@ -527,10 +527,10 @@ TEST_F(JointShearLines, AConstantLineAboveVEdIsTheLoadTheBarsAreLaidFor) {
   const std::string& message = warnings.warnings.front();
   const std::string c = theApp().GetText(FindJointSystem(kWSC)->nameText);
   EXPECT_EQ(message, path + "\n" + FollowedHeading(kLanguageEnglish) + c + ": vEd = 50.00 kN/m \u2192 60.00 kN/m\n");
-  // Read values changed: a print run prints nothing of it. Like every value a read brings
-  // within the pages, the change does not mark the document as modified.
+  // Read values changed: a print run prints nothing of it. Like every value a read changes,
+  // the change marks the document as modified: it is not the file as saved.
   EXPECT_TRUE(doc_->ValuesHeldOnRead());
-  EXPECT_FALSE(doc_->IsModified());
+  EXPECT_TRUE(doc_->IsModified());
 
   CJoint& joint = Joint(kWSC);
   const Montak& element = joint.Element;

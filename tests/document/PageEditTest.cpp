@@ -10,6 +10,7 @@
 
 #include "DocumentFixture.h"
 #include "inputrules/ElementChoice.h"
+#include "model/ElementVerdict.h"
 
 namespace {
 
@@ -172,6 +173,62 @@ TEST_F(PageEditTest, NothingStoredNothingDesigned) {
   EXPECT_EQ(atBound - runs, kJoints);  // only the stored value designed
   EXPECT_EQ(choices, 0);
   EXPECT_FALSE(doc->IsModified());
+}
+
+// Wall–wall b, vEd 300 kN/m, the list showing every box of Ø8/150: T23 110-08-15 and the 85 mm
+// box carry the load, the 60 mm box fails it (vEd), the 135 mm box needs a B2 of 335 mm at
+// least (B2.min). A click on a row whose element the page would not keep
+// (the choice after it takes the 110 mm box again) changes neither the element nor the mark,
+// designs nothing and says why; a click on a row that passes takes its element and marks the
+// document; the joint's own row changes nothing and says nothing.
+TEST_F(PageEditTest, AClickedRowThePageWouldNotKeepChangesNothing) {
+  struct Case {
+    const char* name;
+    const char* row;
+    const char* element;  // the joint's element afterwards
+    bool stored;
+    const char* told;  // null: nothing said
+  };
+  const Case cases[] = {
+      {"failing 60 mm box", "T23 060-08-15", "T23 110-08-15", false,
+       "Wall\u2013wall joint b: the element T23 060-08-15 was not taken: with the joint's values it fails (vEd), and "
+       "the input page would choose another element in its place. The element T23 110-08-15 stays."},
+      {"135 mm box beyond its limits", "T23 135-08-15", "T23 110-08-15", false,
+       "Wall\u2013wall joint b: the element T23 135-08-15 was not taken: with the joint's values it fails (B2.min = "
+       "335), and the input page would choose another element in its place. The element T23 110-08-15 stays."},
+      {"passing 85 mm box", "T23 085-08-15", "T23 085-08-15", true, nullptr},
+      {"the joint's own row", "T23 110-08-15", "T23 110-08-15", false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto doc = NewDocument(kWWB);
+    CJoint& joint = *doc->GetSelJoint();
+    const ElementChooser showAll = [](const CJoint& j) {
+      ElementChoiceInput in = InputOf(kWWB, j);
+      in.showAll = true;
+      return in;
+    };
+    JointEditResult load;
+    ASSERT_EQ(doc->EditJointValue(kValueVEd, 300, 0, showAll, &load).outcome, EditOutcome::Stored);
+    ASSERT_EQ(joint.Element.GetName(), "T23 110-08-15");
+    ASSERT_EQ(load.run.rows.size(), 4u);
+    doc->SetModifiedFlag(false);
+    const int runs = doc->GetDesignRunCount();
+    WarningCapture messages;
+    const JointEditResult change = doc->TakeElement(c.row, InputOf(kWWB, joint).typeCode, showAll);
+    EXPECT_EQ(change.stored, c.stored);
+    EXPECT_EQ(doc->IsModified(), c.stored);
+    EXPECT_EQ(doc->GetDesignRunCount() - runs, c.stored ? kJoints : 0);
+    EXPECT_EQ(joint.Element.GetName(), c.element);
+    EXPECT_EQ(joint.ElementName, c.element);
+    EXPECT_TRUE(JudgeElement(joint, joint.Element).Passes());
+    if (c.told) {
+      ASSERT_EQ(messages.infos.size(), 1u) << ::testing::PrintToString(messages.infos);
+      EXPECT_EQ(messages.infos[0], c.told);
+    } else {
+      EXPECT_TRUE(messages.infos.empty()) << messages.infos.front();
+    }
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "DocumentFixture.h"
 #include "inputrules/SystemPageRules.h"
+#include "model/Function.h"
 #include "model/Joint.h"
 #include "model/JointSystems.h"
 
@@ -103,6 +104,54 @@ TEST_F(ReadValues, APrintRunPrintsNothingOfAFileWhoseValuesWereChanged) {
         << warnings.warnings[0];
     EXPECT_EQ(warnings.warnings[0].find("Nothing was printed") != std::string::npos, c.saysNothingPrinted)
         << warnings.warnings[0];
+  }
+}
+
+// A read that changed a value leaves the document not the file as saved: it is marked, so
+// that closing it or opening another file asks to save it. A read that changed nothing
+// leaves it unmarked. Wall–slab c with bars designs along its line: with vEd 50 kN/m and its
+// line linear from 90 to 20 kN/m it takes the line's largest value, 90, as its vEd.
+TEST_F(ReadValues, AReadThatChangedAValueMarksTheDocument) {
+  struct Case {
+    const char* name;
+    void (*set)(CMONTAKDoc&);
+    const char* line;  // the warning's line; null: no warning
+  };
+  const Case cases[] = {
+      {"B2 held", [](CMONTAKDoc& d) { d.GetJoint(kWSC)->B2 = -5.25; }, ": B2 = -5250 mm became 100 mm\n"},
+      {"concrete unknown", [](CMONTAKDoc& d) { d.Project.ConcreteName = "C99/99"; },
+       "Concrete \"C99/99\" is not in the material file: C20/25\n"},
+      {"vEd followed the line",
+       [](CMONTAKDoc& d) {
+         CJoint& c = *d.GetJoint(kWSC);
+         c.ShearReinfType = kShearReinfBars;
+         c.ShearLine.Type = Function::kLinear;
+         c.ShearLine.LValue = 90.0;
+         c.ShearLine.RValue = 20.0;
+         c.ShearLine.Length = 1.0;
+         c.vz = 50.0;
+       },
+       ": vEd = 50.00 kN/m \u2192 90.00 kN/m\n"},
+      {"nothing changed", [](CMONTAKDoc& d) { d.Project.ConcreteName = "C30/37"; }, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Written("read.mtk", c.set);
+    WarningCapture warnings;
+    CMONTAKDoc back(&host);
+    ASSERT_TRUE(back.OnOpenDocument(path));
+    EXPECT_EQ(back.IsModified(), c.line != nullptr);
+    EXPECT_EQ(back.ValuesHeldOnRead(), c.line != nullptr);
+    EXPECT_EQ(back.GetDamagedFile(), "");  // a save over the file asks nothing
+    if (!c.line) {
+      EXPECT_TRUE(warnings.warnings.empty()) << warnings.warnings.front();
+      continue;
+    }
+    ASSERT_EQ(warnings.warnings.size(), 1u) << ::testing::PrintToString(warnings.warnings);
+    EXPECT_NE(warnings.warnings[0].find(c.line), std::string::npos) << warnings.warnings[0];
+    // Saved, the document is the file again.
+    ASSERT_TRUE(back.OnSaveJointSystem(path));
+    EXPECT_FALSE(back.IsModified());
   }
 }
 

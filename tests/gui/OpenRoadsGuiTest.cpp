@@ -370,8 +370,8 @@ namespace {
 
 // A file of wall–slab c with bars, vEd 50 and the file's one line a constant 60 kN/m: every
 // road that opens it designs c for the 60 the line declares and says so once, naming c and
-// both values under the reason; the document is marked only where the road is a kept
-// document, as for any file.
+// both values under the reason; the document, not the file as saved, is marked on every
+// road, so that opening another file asks to save it.
 TEST_F(OpenRoadsGui, EveryRoadDesignsAJointForItsConstantLineAboveItsVEd) {
   const std::string name = "c-vEd-50-line-60.mtk";
   Written(name, JointSystemCode::kWallSlabC, [](CMONTAKDoc&, CJoint& joint) {
@@ -401,12 +401,21 @@ TEST_F(OpenRoadsGui, EveryRoadDesignsAJointForItsConstantLineAboveItsVEd) {
     EXPECT_DOUBLE_EQ(c.vz, 60.0);
     EXPECT_DOUBLE_EQ(c.GetDesignShearForce(), 60.0);
     EXPECT_TRUE(c.BarValid);
-    EXPECT_EQ(doc.IsModified(), road == Road::kKeptDocument);
+    EXPECT_TRUE(doc.IsModified());
     // The restart opens the file in the run before it too: each run says it once.
     ASSERT_EQ(messages.warnings.size(), road == Road::kRestart ? 2u : 1u) << ::testing::PrintToString(messages.warnings);
     // The message names the file read: a kept document's is the copy kept of it.
     for (const std::string& warning : messages.warnings)
       EXPECT_EQ(warning, Path(name) + (road == Road::kKeptDocument ? ".kept" : "") + told);
+    // Ctrl+O to a file asks to save the changed document first.
+    std::vector<std::string> questions;
+    frame_->AskSave = [&questions](const std::string& question) {
+      questions.push_back(question);
+      return static_cast<int>(wxNO);
+    };
+    ASSERT_TRUE(OpenBy(Road::kOpenCommand, Path(name)));
+    Answer(*frame_);
+    EXPECT_EQ(questions, std::vector<std::string>{"Save changes to " + std::string(name) + "?"});
   }
 }
 

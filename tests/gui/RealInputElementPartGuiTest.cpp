@@ -2,7 +2,8 @@
 // the element cannot take is told, with the element and the length that took its place, and
 // the box shows that length; a load typed on a new document before the element part was ever
 // shown gets the element the part then shows, which show all, ticked and unticked, leaves as
-// it is. In a process and on a display of its own (RealInput.h).
+// it is; a failing row clicked changes nothing and says why. In a process and on a
+// display of its own (RealInput.h).
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
@@ -152,6 +153,47 @@ TEST_F(ElementPartRealInputGui, ALoadTypedBeforeTheElementPartIsShownGetsTheElem
     EXPECT_EQ(list.GetItemCount(), ticked ? 4 : 2);  // every box of Ø8/150, or the two judged
   }
   EXPECT_TRUE(messages.infos.empty()) << messages.infos.front();
+}
+
+// Wall–wall b, new document, vEd typed 300 kN/m, show all ticked: the list holds every box of
+// Ø8/150, and the 60 mm box fails the load that T23 110-08-15 carries. Its row clicked through
+// the X server changes neither the element nor the document's mark (the page would choose
+// the 110 mm box again in its place); the engineer is told why, and the list selects the
+// joint's element again.
+TEST_F(ElementPartRealInputGui, AFailingRowClickedChangesNothingAndTellsWhy) {
+  if (RanInAProcessOfItsOwn()) return;
+  Select(kWWB);
+  TypeKeys(Control<wxTextCtrl>(kCtlVEdEdit), "300");
+  ASSERT_TRUE(WaitFor([this] { return std::fabs(Joint().vz - 300.0) < 1e-9; }, 30)) << Joint().vz;
+  ASSERT_EQ(Joint().Element.GetName(), "T23 110-08-15");
+  auto& showAll = Control<wxCheckBox>(kShowAll);
+  ScrollIntoView(showAll);
+  const wxRect box = showAll.GetScreenRect();
+  ClickAt(wxPoint(box.x + std::min(box.height, box.width) / 2, box.y + box.height / 2));
+  auto& list = Control<wxListCtrl>(kList);
+  ASSERT_TRUE(WaitFor([&] { return showAll.GetValue() && list.GetItemCount() == 4; }, 20));
+  Settle();
+  const long failing = list.FindItem(-1, "T23 060-08-15");
+  ASSERT_GE(failing, 0);
+  ASSERT_EQ(list.GetItemText(failing, 1), "vEd");  // the check it fails
+  ScrollIntoView(list);
+  CMONTAKDoc* doc = frame_->GetDocument();
+  doc->SetModifiedFlag(false);
+  MessageRecorder messages;
+  wxRect row;
+  ASSERT_TRUE(list.GetItemRect(failing, row));
+  ClickAt(list.ClientToScreen(wxPoint(row.x + row.width / 2, row.y + row.height / 2)));
+  ASSERT_TRUE(WaitFor([&] { return !messages.infos.empty(); }, 30));
+  Settle();
+  EXPECT_EQ(Joint().Element.GetName(), "T23 110-08-15");
+  EXPECT_EQ(Joint().ElementName, "T23 110-08-15");
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_EQ(SelectedRow(), "T23 110-08-15");
+  ASSERT_EQ(messages.infos.size(), 1u);
+  EXPECT_EQ(messages.infos[0],
+            "Wall\u2013wall joint b: the element T23 060-08-15 was not taken: with the joint's values it fails (vEd), "
+            "and the input page would choose another element in its place. The element T23 110-08-15 stays.");
+  EXPECT_TRUE(messages.warnings.empty()) << messages.warnings.front();
 }
 
 }  // namespace
