@@ -11,9 +11,6 @@ namespace {
 constexpr int kShowNormal = 1;     // the show commands of the stored placement
 constexpr int kShowMaximized = 3;
 constexpr int kMaxExtent = 32767;  // larger is no window
-// The part of a window on a display that lets it be seen and grabbed.
-constexpr int kVisibleWidth = 100;
-constexpr int kVisibleHeight = 50;
 
 void PutInt32(std::vector<std::uint8_t>& bytes, int value) {
   const auto u = static_cast<std::uint32_t>(value);
@@ -67,25 +64,30 @@ void WindowPlacement::Save(SettingsStore& store, const std::string& key) const {
 
 WindowRect PlaceOnScreen(const WindowRect& stored, const std::vector<WindowRect>& displays) {
   if (displays.empty()) return stored;
-  const long long wantedWidth = std::min(kVisibleWidth, stored.Width());
-  const long long wantedHeight = std::min(kVisibleHeight, stored.Height());
+  // The display that holds the most of it, or, when none holds any, the one nearest its centre.
+  const WindowRect* chosen = nullptr;
+  long long most = 0;
   for (const WindowRect& display : displays) {
-    if (Overlap(stored.left, stored.right, display.left, display.right) >= wantedWidth &&
-        Overlap(stored.top, stored.bottom, display.top, display.bottom) >= wantedHeight)
-      return stored;
-  }
-  const long long cx = (static_cast<long long>(stored.left) + stored.right) / 2;
-  const long long cy = (static_cast<long long>(stored.top) + stored.bottom) / 2;
-  const WindowRect* nearest = &displays.front();
-  long long best = std::numeric_limits<long long>::max();
-  for (const WindowRect& display : displays) {
-    const long long d = DistanceSquared(cx, cy, display);
-    if (d < best) {
-      best = d;
-      nearest = &display;
+    const long long area = Overlap(stored.left, stored.right, display.left, display.right) *
+                           Overlap(stored.top, stored.bottom, display.top, display.bottom);
+    if (area > most) {
+      most = area;
+      chosen = &display;
     }
   }
-  const WindowRect& d = *nearest;
+  if (!chosen) {
+    const long long cx = (static_cast<long long>(stored.left) + stored.right) / 2;
+    const long long cy = (static_cast<long long>(stored.top) + stored.bottom) / 2;
+    long long best = std::numeric_limits<long long>::max();
+    for (const WindowRect& display : displays) {
+      const long long d = DistanceSquared(cx, cy, display);
+      if (d < best) {
+        best = d;
+        chosen = &display;
+      }
+    }
+  }
+  const WindowRect& d = *chosen;
   const int width = std::min(stored.Width(), d.Width());
   const int height = std::min(stored.Height(), d.Height());
   const int left = std::clamp(stored.left, d.left, d.right - width);

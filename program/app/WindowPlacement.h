@@ -1,6 +1,6 @@
 #pragma once
-// The main window's place between runs, kept in the settings store, and the rule that puts
-// a stored place that lies off every display back on one.
+// The main window's place between runs, kept in the settings store, and the rule that fits
+// a stored place to the display it opens on.
 #include <string>
 #include <vector>
 
@@ -37,8 +37,9 @@ struct WindowPlacement {
   void Save(SettingsStore& store, const std::string& key) const;
 };
 
-// Where a window of the stored rectangle goes on the displays (their work areas): where it
-// is when at least 100 × 50 pixels of it (all of it, when smaller) lie on one display.
-// Otherwise it goes onto the display nearest to its centre, no larger than that display
-// and moved the least so that it lies wholly on it. Without displays it stays.
+// Where a window of the stored rectangle goes on the displays (their work areas): onto the
+// display that holds the most of it (the one nearest its centre when none holds any), no
+// larger than that display and moved the least so that it lies wholly on it: a place kept on
+// a larger screen has its title bar, close box and status bar on a smaller one. Without
+// displays it stays.
 WindowRect PlaceOnScreen(const WindowRect& stored, const std::vector<WindowRect>& displays);

@@ -212,6 +212,8 @@ void LoadPage::UpdateLayout() {
   for (int id : ShownShearControls(ShearLayoutFor(joint->ShearReinfType, lineMode_)))
     if (wxWindow* c = Control(id)) c->Show();
   GetWindow()->Layout();
+  // The pane scrolls over the groups the kind shows (the QSR group is the page's tallest).
+  FitPane();
 }
 
 void LoadPage::FillPointList() {

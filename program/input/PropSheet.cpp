@@ -77,11 +77,26 @@ int CPropSheetPane::ScrollHeight(int paneHeight, int viewHeight, bool printing) 
   return static_cast<int>(static_cast<long long>(paneHeight) * paneHeight / viewHeight);
 }
 
+namespace {
+
+// Clears the best sizes that the windows holding other windows below window keep. A book keeps
+// the size it measured last, and a control shown or hidden on one of its pages does not clear
+// it (only a new label or font does): the pane then gave a page that shows more controls now
+// its old height, and the last controls (the buttons at the foot of the system page) lay below
+// the scroll range. Controls keep theirs: their own size does not change with what is shown.
+void ForgetHoldersBestSizes(wxWindow& window) {
+  for (wxWindow* child : window.GetChildren()) {
+    if (child->GetChildren().empty()) continue;
+    child->InvalidateBestSize();
+    ForgetHoldersBestSizes(*child);
+  }
+}
+
+}  // namespace
+
 wxSize SheetNeededSize(wxWindow& sheet) {
-  wxSize needed = sheet.GetBestSize();
-  for (wxWindow* page : sheet.GetChildren())
-    if (wxSizer* sizer = page->GetSizer()) needed.y = std::max(needed.y, sizer->CalcMin().y);
-  return needed;
+  ForgetHoldersBestSizes(sheet);
+  return sheet.GetBestSize();
 }
 
 void CPropSheetPane::AdjustLayout() {

@@ -127,8 +127,8 @@ CMainFrame::CMainFrame()
     choice = dialog.GetChoice();
     return true;
   };
-  // The first size (before a stored place applies) fits the screen's work area.
-  const wxRect area = wxDisplay(0u).GetClientArea();
+  // The first size (before a stored place applies) fits the primary display's work area.
+  const wxRect area = wxDisplay().GetClientArea();
   SetSize(std::min(GetSize().x, area.GetWidth()), std::min(GetSize().y, area.GetHeight()));
   aui_.SetManagedWindow(this);
   if (auto* art = dynamic_cast<wxAuiDefaultDockArt*>(aui_.GetArtProvider())) aui_.SetArtProvider(new GripperDockArt(*art));

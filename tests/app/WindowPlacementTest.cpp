@@ -75,7 +75,7 @@ TEST(WindowPlacement, DamagedValuesCountAsNone) {
   EXPECT_FALSE(read.Stored);
 }
 
-TEST(WindowPlacement, OffEveryDisplayIsPutBackOnTheNearest) {
+TEST(WindowPlacement, AStoredPlaceIsFittedToTheDisplayThatHoldsTheMostOfIt) {
   // Two displays side by side: 1920 × 1040 and, to its right, 1280 × 1000 lower by 40.
   const std::vector<WindowRect> displays = {{0, 0, 1920, 1040}, {1920, 40, 3200, 1040}};
   struct Case {
@@ -85,12 +85,16 @@ TEST(WindowPlacement, OffEveryDisplayIsPutBackOnTheNearest) {
   };
   const Case cases[] = {
       {"wholly on the first", {100, 100, 1300, 900}, {100, 100, 1300, 900}},
-      {"across both", {1500, 100, 2700, 900}, {1500, 100, 2700, 900}},
-      // 100 × 50 pixels still on the first display: it stays where it is.
-      {"mostly off but grabbable", {1820, -750, 3020, 50}, {1820, -750, 3020, 50}},
-      // Only 99 pixels wide on it: moved the least onto the display nearest its centre
-      // (the first), so that its left edge meets the display's.
+      {"wholly on the second", {1950, 40, 3150, 1040}, {1950, 40, 3150, 1040}},
+      // 420 × 800 on the first, 780 × 800 on the second: onto the second, its left edge on
+      // the second's.
+      {"across both", {1500, 100, 2700, 900}, {1920, 100, 3120, 900}},
+      // 100 × 50 on the first, 1100 × 10 on the second: onto the second, its top on the
+      // second's (the title bar was above the screen).
+      {"mostly above the screens", {1820, -750, 3020, 50}, {1920, 40, 3120, 840}},
+      // Only 99 pixels wide on the first: moved the least, its left edge on the display's.
       {"99 pixels on it", {-1101, 100, 99, 900}, {0, 100, 1200, 900}},
+      // On no display: onto the one nearest its centre.
       {"right of everything", {5000, 200, 6200, 1000}, {2000, 200, 3200, 1000}},
       {"below everything", {300, 2000, 1500, 2800}, {300, 240, 1500, 1040}},
       // Larger than the nearest display: cut to its size.
@@ -101,4 +105,29 @@ TEST(WindowPlacement, OffEveryDisplayIsPutBackOnTheNearest) {
     EXPECT_EQ(PlaceOnScreen(c.stored, displays), c.placed);
   }
   EXPECT_EQ(PlaceOnScreen({5000, 0, 6000, 800}, {}), (WindowRect{5000, 0, 6000, 800}));  // no displays known
+}
+
+TEST(WindowPlacement, APlaceKeptOnALargerScreenFitsASmallerOne) {
+  // An 800 × 600 screen whose panel takes its top 24 pixels.
+  const std::vector<WindowRect> screen = {{0, 24, 800, 600}};
+  struct Case {
+    const char* name;
+    WindowRect stored;
+    WindowRect placed;
+  };
+  const Case cases[] = {
+      // The window kept on a 1280 × 1024 screen: 1198 × 775 at 0, 0 becomes the whole work area
+      // (the close box was 398 pixels right of the screen, the status bar 199 below it).
+      {"1198 x 775 at 0, 0", {0, 0, 1198, 775}, {0, 24, 800, 600}},
+      {"1198 x 775 at 41, 139", {41, 139, 1239, 914}, {0, 24, 800, 600}},
+      // Small enough, but reaching past the right and bottom edges: moved back by 300 and 200.
+      {"600 x 500 hanging off", {500, 300, 1100, 800}, {200, 100, 800, 600}},
+      // Wider only: as wide as the screen, its height and top kept.
+      {"too wide", {-50, 100, 950, 400}, {0, 100, 800, 400}},
+      {"fits", {10, 30, 790, 590}, {10, 30, 790, 590}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PlaceOnScreen(c.stored, screen), c.placed);
+  }
 }
