@@ -88,7 +88,7 @@ HELD_CAST = r'\b(?:(?:static_cast|bit_cast)\s*<\s*' + NUMBER_TYPE + r'\s*>|std::
             + r')\s*[({]\s*(?:{0})\s*[)}]|\(\s*' + NUMBER_TYPE + r'\s*\)\s*(?:{0})\b'
 # A joint of the document's list by its position, a drawing by a written position.
 BY_POSITION = re.compile(r'\bJoints\s*(?:\[|\.GetAt\s*\()|\bDrawings\s*(?:\[|\.GetAt\s*\()\s*\d')
-TABLE_INDEX = re.compile(r'\[[^\]\[]*(?:GetType\(\)|GetSelSystem\(\)|\bSelJoint\b)[^\]\[]*\]|\b(?:kJointSystems|joint_system_rows::kRows)\s*\['
+TABLE_INDEX = re.compile(r'\[[^\]\[]*(?:GetType\(\)|GetSelSystem\(\)|\bSelJoint\b)[^\]\[]*\]|\b(?:kJointSystems|JointSystemRows::kRows)\s*\['
                          r'|\bkJointSystems\s*\.\s*(?:begin|end)\s*\(\s*\)\s*(?:[-+\[]|\)\s*[-+])'
                          r'|\b(?:std::)?(?:next|prev|advance)\s*\(\s*(?:\w+::)?kJointSystems\b')
 # A system selected by its index written as a number (the tests and benchmarks; the program
