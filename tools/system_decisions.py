@@ -160,8 +160,8 @@ def findings(root):
     names = sorted(set(enumerators(root / 'program/model/ElementJoint.h', 'JointSystemCode'))
                    | set().union(*by_key.values()))
     cast = cast_to_class(sorted(by_key))
-    # A name of the command namespace (cmd::kSystemCorbel) is a command, not a system.
-    # (cmd::kSystemCorbel is a command, JointFamily::kCorbel a family.)
+    # A name of the command namespace (cmd::kGalleryCorbel) is a command, not a system.
+    # (cmd::kGalleryCorbel is a command, JointFamily::kCorbel a family.)
     name = re.compile(r'(?<![\w:])(\w+::)?(' + '|'.join(names) + r')\b')
     loop_to_name = re.compile(r'\bfor\s*\(\s*(?:int|unsigned|std::size_t|size_t)\s+(\w+)\s*=[^;]*;\s*\1\s*(?:<|<=)\s*'
                               r'(?:\w+::)?(?:' + '|'.join(names) + r')\b')

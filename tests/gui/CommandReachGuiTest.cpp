@@ -22,6 +22,7 @@
 
 #include "GuiTesting.h"
 #include "CommandReach.h"
+#include "app/CommandStrings.h"
 #include "app/WorkMode.h"
 #include "document/MONTAKDoc.h"
 #include "ui/BrowserView.h"
