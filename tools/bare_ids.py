@@ -4,9 +4,10 @@ application object (program/ui, program/input, program/inputrules, program/app).
 
 A number in the id ranges (1000-9999, 10000-69999) written in code (comments and string
 literals left out) is bare unless it is the one definition of a name: `kName = 1234` (a
-constexpr or an enum entry). A command number (20000 and up) that ui/CommandIds.h or
-app/QuickAccessDefaults.h names is bare wherever else it is defined: its name is written
-once. Numbers that are no ids
+constexpr or an enum entry), or a joint system's command in its row of ui/SystemCommands.h
+(`{JointSystemCode::kCorbel, 32817, ...`). A command number (20000 and up) that
+ui/CommandIds.h, app/QuickAccessDefaults.h or a system's row names is bare wherever else it
+is defined: its name is written once. Numbers that are no ids
 (sizes, ranges, mm and ms) are listed in NOT_IDS by the text around them. Prints each bare
 number and the count; the exit status is 1 when there is one.
 Usage: tools/bare_ids.py [-q] [paths...]   (default: program/ui program/input program/inputrules program/app)
@@ -48,6 +49,9 @@ def strip(text, keep_literals=False):
 # The files that name command numbers: the menus' and bars' ids, and the few the settings
 # must know (the quick-access defaults) in a header the application object can include.
 COMMAND_IDS = [pathlib.Path('program/ui/CommandIds.h'), pathlib.Path('program/app/QuickAccessDefaults.h')]
+# The joint systems' commands: each defined in its system's row.
+SYSTEM_COMMANDS = pathlib.Path('program/ui/SystemCommands.h')
+SYSTEM_ROW = re.compile(r'\{\s*JointSystemCode::k\w+\s*,\s*$')
 
 
 def command_numbers():
@@ -55,6 +59,8 @@ def command_numbers():
     for path in COMMAND_IDS:
         text = strip(path.read_text(encoding='utf-8'))
         numbers |= {int(n) for n in re.findall(r'\bk\w+\s*=\s*(\d+)', text) if int(n) >= 20000}
+    text = strip(SYSTEM_COMMANDS.read_text(encoding='utf-8'))
+    numbers |= {int(n) for n in re.findall(r'\{\s*JointSystemCode::k\w+\s*,\s*(\d+)', text)}
     return numbers
 
 
@@ -67,6 +73,8 @@ def bare(path, commands):
                 continue
             if DEFINITION.search(before) and (path.resolve() in names
                                               or int(m.group(1)) not in commands):
+                continue
+            if path.resolve() == SYSTEM_COMMANDS.resolve() and SYSTEM_ROW.search(before):
                 continue
             yield no, m.group(1), line.strip()
 

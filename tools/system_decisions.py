@@ -88,7 +88,7 @@ HELD_CAST = r'\b(?:(?:static_cast|bit_cast)\s*<\s*' + NUMBER_TYPE + r'\s*>|std::
             + r')\s*[({]\s*(?:{0})\s*[)}]|\(\s*' + NUMBER_TYPE + r'\s*\)\s*(?:{0})\b'
 # A joint of the document's list by its position, a drawing by a written position.
 BY_POSITION = re.compile(r'\bJoints\s*(?:\[|\.GetAt\s*\()|\bDrawings\s*(?:\[|\.GetAt\s*\()\s*\d')
-TABLE_INDEX = re.compile(r'\[[^\]\[]*(?:GetType\(\)|GetSelSystem\(\)|\bSelJoint\b)[^\]\[]*\]|\b(?:kJointSystems|joint_system_rows::kRows)\s*\['
+TABLE_INDEX = re.compile(r'\[[^\]\[]*(?:GetType\(\)|GetSelSystem\(\)|\bSelJoint\b)[^\]\[]*\]|\b(?:kJointSystems|JointSystemRows::kRows)\s*\['
                          r'|\bkJointSystems\s*\.\s*(?:begin|end)\s*\(\s*\)\s*(?:[-+\[]|\)\s*[-+])'
                          r'|\b(?:std::)?(?:next|prev|advance)\s*\(\s*(?:\w+::)?kJointSystems\b')
 # A system selected by its index written as a number (the tests and benchmarks; the program
@@ -160,8 +160,8 @@ def findings(root):
     names = sorted(set(enumerators(root / 'program/model/ElementJoint.h', 'JointSystemCode'))
                    | set().union(*by_key.values()))
     cast = cast_to_class(sorted(by_key))
-    # A name of the command namespace (cmd::kSystemCorbel) is a command, not a system.
-    # (cmd::kSystemCorbel is a command, JointFamily::kCorbel a family.)
+    # A name of the command namespace (cmd::kGalleryCorbel) is a command, not a system.
+    # (cmd::kGalleryCorbel is a command, JointFamily::kCorbel a family.)
     name = re.compile(r'(?<![\w:])(\w+::)?(' + '|'.join(names) + r')\b')
     loop_to_name = re.compile(r'\bfor\s*\(\s*(?:int|unsigned|std::size_t|size_t)\s+(\w+)\s*=[^;]*;\s*\1\s*(?:<|<=)\s*'
                               r'(?:\w+::)?(?:' + '|'.join(names) + r')\b')

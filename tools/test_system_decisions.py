@@ -44,7 +44,7 @@ REWRITES = [
     ('GetJoint(6)', 'if (doc.GetJoint(6)) return 1;', True),
     ('a table indexed by the selected system', 'static const bool kShowsB1[] = {true, true, true, false, false, false, true}; '
      'return kShowsB1[doc.GetSelSystem()] ? 1 : 0;', True),
-    ('the n-th row', 'if (std::next(kJointSystems.begin(), 6)->IsCorbel()) return 1;', False),
+    ('the n-th row', 'if (std::next(kJointSystems.begin(), 6)->IsCorbel()) return 1;', True),
     # The code's number, or a code made from a number: the code holds its number privately.
     ('the number of the code', 'if (static_cast<int>(joint.GetType()) == 7) return 1;', True),
     ('int(GetType())', 'if (int(joint.GetType()) == 7) return 1;', True),
@@ -79,6 +79,13 @@ COMPILE_ONLY = [
     ('the count of the codes', 'if (JointSystemCodes().size() == 7) return 1;', True),
     ('the last system', 'if (LastJointSystem() == joint.GetType()) return 1;', True),
     ('the codes\' order compared with a number', 'if (JointSystemCodeOrder()(given, 7)) return 1;', True),
+    # The rows are private, and their iterator steps and reads, nothing more: no row by its place.
+    ('a row by arithmetic on the iterator', 'if ((kJointSystems.begin() + 6)->IsCorbel()) return 1;', True),
+    ('a row by the iterator\'s index', 'if (kJointSystems.begin()[6].IsCorbel()) return 1;', True),
+    ('the distance between two rows', 'if (std::distance(kJointSystems.begin(), kJointSystems.end()) == 7) return 1;', True),
+    ('the address of a row by its place', 'if (&JointSystemRows::kRows[6] == &row) return 1;', True),
+    ('the last row before the end', 'if ((std::end(kJointSystems) - 1)->IsCorbel()) return 1;', True),
+    ('the iterator counted to its place', 'for (auto it = kJointSystems.begin(); it != kJointSystems.end(); it += 1) {}', True),
 ]
 
 # The document's joints and joint drawings taken by their position (the lists are in row
@@ -167,7 +174,7 @@ def planted_tree(lines_by_path, eighth=False):
     if eighth:
         registry = root / 'program/model/JointSystems.h'
         text = registry.read_text(encoding='utf-8')
-        at = text.index('};\n}  // namespace joint_system_rows')
+        at = text.index('};\n  // clang-format on\n};')
         registry.write_text(text[:at] + EIGHTH_ROW + text[at:], encoding='utf-8')
         # The code after the last one, whichever system that is.
         codes = root / 'program/model/ElementJoint.h'

@@ -38,6 +38,7 @@
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrm.h"
+#include "ui/SystemCommands.h"
 #include "ui/WebModule.h"
 
 namespace {
@@ -114,7 +115,7 @@ Scene& TheScene() {
     s.pdf = (s.folder / "report.pdf").string();
     s.frame->Reports().ReportFolder = [folder = s.folder] { return folder.string(); };
     s.frame->Printer().AskPdfPath = [pdf = s.pdf](const std::string&) { return pdf; };
-    Command(*s.frame, cmd::kSystemD);
+    Command(*s.frame, ui::CommandOfSystem(kSSD));
     CMONTAKDoc* doc = s.frame->GetDocument();
     doc->GetCurrentJoint()->ShearReinfType = kShearReinfQsr;
     doc->DesignAllJoints();

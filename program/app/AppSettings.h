@@ -102,9 +102,9 @@ public:
   std::string GetVKPLogoPath() const;
   std::string GetCodeLogoPath() const;
 
-  // Picture of an element type in a joint system (system code 1 to 7).
+  // Picture of an element type in a joint system (in its row's picture folder).
   std::string GetElementPicturePath(JointSystemCode system, int type, bool small) const;
-  // Corbel detail drawings and photo (system code 7 only).
+  // Corbel detail drawings and photo (only a system whose row has detail pictures).
   std::string GetDetailDrawingPath(JointSystemCode system, int index) const;
   std::string GetDetailPdfPath(JointSystemCode system) const;
   std::string GetPhotoPath(JointSystemCode system) const;

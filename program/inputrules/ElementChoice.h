@@ -5,8 +5,8 @@
 // their resistances, the element the joint keeps, and the count and corbel texts. The page
 // (program/input) shows what these give and stores what the user picks.
 //
-// system: the document's selected system index (0 WWA, 1 WWB, 2 WSC, 3 SSD, 4 WSE, 5 SSF,
-// 6 corbel; any other: no types, code 0). Lengths in m unless a name says mm.
+// system: the document's selected system (kNone: no types, code 0). Lengths in m unless a
+// name says mm.
 #include <functional>
 #include <string>
 #include <vector>

@@ -23,7 +23,6 @@ private:
   constexpr explicit JointSystemCode(int number) : number_(number) {}
   int number_ = 0;
   friend class SystemFileNumbers;
-  friend struct JointSystemCodeOrder;
 };
 inline constexpr JointSystemCode JointSystemCode::kNone{0};
 inline constexpr JointSystemCode JointSystemCode::kWallWallA{1};
@@ -34,12 +33,11 @@ inline constexpr JointSystemCode JointSystemCode::kWallSlabE{5};
 inline constexpr JointSystemCode JointSystemCode::kSlabSlabF{6};
 inline constexpr JointSystemCode JointSystemCode::kCorbel{7};
 
-// The order of the maps keyed by a code (the rows' order); it tells nothing else.
-struct JointSystemCodeOrder {
-  constexpr bool operator()(JointSystemCode a, JointSystemCode b) const { return a.number_ < b.number_; }
-};
+// The order of the maps keyed by a code: the order of the registry's rows, which defines it
+// (model/JointSystems.h); it tells nothing else.
+struct JointSystemCodeOrder;
 template <>
-struct std::less<JointSystemCode> : JointSystemCodeOrder {};
+struct std::less<JointSystemCode>;
 
 // The flags of GetGoverningResistance and CJoint::GetUtilisation, passed as ints.
 // kFlag: whether the resistance vRd.c.K of the load spreading from the box is added (the

@@ -334,7 +334,7 @@ public:
   void FollowShearLine();
   std::string CheckGeometry(const Montak* element) const override { return "OK"; }
 
-  // --- Bending of the slab connections (systems 4 to 6) ---
+  // --- Bending of the slab connections (slab–slab d and f, wall–slab e) ---
   // Length factor max(1, required / available length) of the element's bars.
   double GetBendingFactor(const Montak* element, double& available, double& required,
                           double& extra) const;
@@ -362,7 +362,7 @@ public:
   // above them is at most 0.3 m (B2 − cv2 < 0.30001), else always.
   bool IsShallowSection() const;
   bool IsAnchoredInB1() const override;  // by the row's AnchorMember
-  bool IsFixed() const final;  // systems 3 to 6 with |my| > 0.00001
+  bool IsFixed() const final;  // a system that takes a moment (its row) with |my| > 0.00001
 
   // --- What the product element asks of its joint ---
   double GetB2() const final { return B2; }

@@ -1,5 +1,5 @@
 #pragma once
-// Corbel joint (system code 7): a corbel of height B2 and length lc cast against a wall of
+// Corbel joint (kCorbel): a corbel of height B2 and length lc cast against a wall of
 // thickness B1, tied by the bars of a corbel element anchored in the wall.
 #include "model/Joint.h"
 

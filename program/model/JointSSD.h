@@ -1,5 +1,5 @@
 #pragma once
-// Slab–slab joint, DBV case d (system code 4): the element anchored in the slab of
+// Slab–slab joint, DBV case d (kSlabSlabD): the element anchored in the slab of
 // thickness B2, lapped with the bars of the other slab.
 #include "model/JointWSC.h"
 

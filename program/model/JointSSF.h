@@ -1,5 +1,5 @@
 #pragma once
-// Slab–slab joint, DBV case f (system code 6): a moment connection of two slabs, the box
+// Slab–slab joint, DBV case f (kSlabSlabF): a moment connection of two slabs, the box
 // at the cv2 face and the depth beside it counted as a smooth surface.
 #include "model/JointWSC.h"
 

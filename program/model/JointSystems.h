@@ -10,10 +10,11 @@
 // specialization and its kElementTypes<KEY> rules) and, here, its row with its picture list
 // and the two declarations; then one row in each layer's own table (the drawing builder in
 // jointdrawing/DrawCJoint.cpp, the check writer in report/CheckWriters.h, the commands and
-// gallery in ui/SystemCommands.h), each checked complete when it compiles; its command needs
-// an id (ui/CommandIds.h), a row in ui/CommandTable.cpp, a menu item in both menus.xrc and
-// its strings in both command string tables (CommandTableTest names what it lacks). Its
-// language texts, picture folder and help page are files. Its code is a new
+// gallery in ui/SystemCommands.h), each checked complete when it compiles. Its command is
+// said in that row (its id and name: the command table takes it from there) and its strings
+// once per language in the command string tables; tools/make_system_menus.py writes its
+// menu items from them (its --check is a test). Its language texts, picture folder and help
+// page are files. Its code is a new
 // value of JointSystemCode (model/ElementJoint.h), named by its row and its class's GetType
 // only; a new family is also handled where a switch names every family.
 #include <array>
@@ -253,10 +254,12 @@ struct JointSystem {
   constexpr int MomentSign() const { return Shows(kPageSagging) ? 1 : Shows(kPageHogging) ? -1 : 0; }
 };
 
-// clang-format off
 inline constexpr unsigned kWallWallPage = kPagePerp | kPageB1;
-namespace joint_system_rows {
-inline constexpr JointSystem kRows[] = {
+// The rows themselves, private: only the table below (kJointSystems) walks them.
+class JointSystemRows {
+  friend class JointSystemTable;
+  // clang-format off
+  static constexpr JointSystem kRows[] = {
   // code                        key    name report family                  moment laps   stacks shear  page
   //   traits, limits, anchor member, α5
   //   pictures                    details              help                  element types      factory
@@ -282,25 +285,37 @@ inline constexpr JointSystem kRows[] = {
   {JointSystemCode::kCorbel, {"COR"}, 48,  48, JointFamily::kCorbel,   false, false, false, false, kPageSlabLeft | kPageB1,
      0, kLimitsCOR, AnchorMember::kB1UnlessSlabLeft, 0.6666666666666666,
      "Corbel/", kPicturesCOR, &kDetailPicturesCOR, "systems.htm#corbel", &kElementTypesCOR, &MakeJointOf<CJointCOR>},
+  };
+  // clang-format on
 };
-}  // namespace joint_system_rows
-// clang-format on
 
 // The rows, read in order (a range for) or by a system's code (FindJointSystem); a number
-// indexes nothing here.
+// indexes nothing here. Its iterator steps to the next row and reads the row, nothing more:
+// no arithmetic, no index, no distance, no iterator traits, so that no row is taken by its
+// place (kJointSystems.begin() + 6, std::next, std::distance, std::end(kJointSystems) - 1
+// do not compile).
 class JointSystemTable {
 public:
-  template <std::size_t N>
-  constexpr explicit JointSystemTable(const JointSystem (&rows)[N]) : rows_(rows), count_(static_cast<int>(N)) {}
-  constexpr const JointSystem* begin() const { return rows_; }
-  constexpr const JointSystem* end() const { return rows_ + count_; }
-  constexpr int size() const { return count_; }
+  class Iterator {
+  public:
+    constexpr const JointSystem& operator*() const { return *row_; }
+    constexpr const JointSystem* operator->() const { return row_; }
+    constexpr Iterator& operator++() {
+      ++row_;
+      return *this;
+    }
+    constexpr bool operator==(const Iterator&) const = default;
 
-private:
-  const JointSystem* rows_;
-  int count_;
+  private:
+    friend class JointSystemTable;
+    constexpr explicit Iterator(const JointSystem* row) : row_(row) {}
+    const JointSystem* row_;
+  };
+  constexpr Iterator begin() const { return Iterator(std::begin(JointSystemRows::kRows)); }
+  constexpr Iterator end() const { return Iterator(std::end(JointSystemRows::kRows)); }
+  constexpr int size() const { return static_cast<int>(std::size(JointSystemRows::kRows)); }
 };
-inline constexpr JointSystemTable kJointSystems(joint_system_rows::kRows);
+inline constexpr JointSystemTable kJointSystems{};
 inline constexpr int kSystemCount = kJointSystems.size();
 
 // The door between a code and the number the document file stores for it: the registry's
@@ -310,7 +325,6 @@ class SystemFileNumbers {
   static constexpr JointSystemCode CodeOf(int number) { return JointSystemCode(number); }
   friend class SystemFileKey;
   friend constexpr bool JointSystemsInOrder();
-  friend constexpr const JointSystem* FindJointSystem(JointSystemCode code);
 };
 
 // What opens a code's number: only the document file's reader and writer make one.
@@ -341,8 +355,9 @@ public:
 
 // The rows are in code order, without gaps: code = position + 1.
 constexpr bool JointSystemsInOrder() {
-  for (int i = 0; i < kSystemCount; ++i)
-    if (SystemFileNumbers::Of(joint_system_rows::kRows[i].code) != i + 1) return false;
+  int number = 1;
+  for (const JointSystem& system : kJointSystems)
+    if (SystemFileNumbers::Of(system.code) != number++) return false;
   return true;
 }
 static_assert(JointSystemsInOrder(), "the joint systems are numbered 1 … N in row order");
@@ -352,15 +367,17 @@ static_assert(JointSystemsInOrder(), "the joint systems are numbered 1 … N in 
 template <class Row, std::size_t N>
 constexpr bool FollowsJointSystems(const Row (&rows)[N]) {
   if (N != static_cast<std::size_t>(kSystemCount)) return false;
-  for (int i = 0; i < kSystemCount; ++i)
-    if (rows[i].system != joint_system_rows::kRows[i].code) return false;
+  const Row* row = rows;
+  for (const JointSystem& system : kJointSystems)
+    if ((row++)->system != system.code) return false;
   return true;
 }
 
 // The system of a code; null for kNone.
 constexpr const JointSystem* FindJointSystem(JointSystemCode code) {
-  const int number = SystemFileNumbers::Of(code);
-  return number >= 1 && number <= kSystemCount ? &joint_system_rows::kRows[number - 1] : nullptr;
+  for (const JointSystem& system : kJointSystems)
+    if (code != JointSystemCode::kNone && system.code == code) return &system;
+  return nullptr;
 }
 // The row of a system code in a layer's table that follows the joint systems (see
 // FollowsJointSystems); null for kNone.
@@ -396,12 +413,28 @@ constexpr const JointSystem* FirstOfFamily(JointFamily family) {
     if (system.family == family) return &system;
   return nullptr;
 }
+// The order of the maps keyed by a code: the order of their rows, none before every row. It
+// tells nothing else (not the number the file stores, which no code gives).
+struct JointSystemCodeOrder {
+  constexpr bool operator()(JointSystemCode a, JointSystemCode b) const {
+    if (a == b || b == JointSystemCode::kNone) return false;
+    if (a == JointSystemCode::kNone) return true;
+    for (const JointSystem& system : kJointSystems) {
+      if (system.code == a) return true;
+      if (system.code == b) return false;
+    }
+    return false;
+  }
+};
+template <>
+struct std::less<JointSystemCode> : JointSystemCodeOrder {};
+
 // The codes of the rows, in row order: a range to walk, which no number indexes.
 class JointSystemCodeRange {
 public:
   class Iterator {
   public:
-    constexpr explicit Iterator(const JointSystem* row) : row_(row) {}
+    constexpr explicit Iterator(JointSystemTable::Iterator row) : row_(row) {}
     constexpr JointSystemCode operator*() const { return row_->code; }
     constexpr Iterator& operator++() {
       ++row_;
@@ -410,7 +443,7 @@ public:
     constexpr bool operator==(const Iterator&) const = default;
 
   private:
-    const JointSystem* row_;
+    JointSystemTable::Iterator row_;
   };
   constexpr Iterator begin() const { return Iterator(kJointSystems.begin()); }
   constexpr Iterator end() const { return Iterator(kJointSystems.end()); }

@@ -1,5 +1,5 @@
 #pragma once
-// Wall–slab joint, DBV case c (system code 3); the base of the further slab systems. Its
+// Wall–slab joint, DBV case c (kWallSlabC); the base of the further slab systems. Its
 // resistance is the shear resistance of the slab section (EN 1992-1-1, 6.2) without, with
 // given or with designed shear reinforcement, limited by the anchorage and the lap of the
 // element bars.

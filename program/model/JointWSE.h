@@ -1,5 +1,5 @@
 #pragma once
-// Wall–slab joint, DBV case e (system code 5): as case c, with the element choice of a
+// Wall–slab joint, DBV case e (kWallSlabE): as case c, with the element choice of a
 // fixed (moment) joint and the lap of case d.
 #include "model/JointWSC.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Wall–wall joint, DBV case a (system code 1). Its resistance is the interface shear
+// Wall–wall joint, DBV case a (kWallWallA). Its resistance is the interface shear
 // resistance of the joint (EN 1992-1-1, 6.2.5, with 1.2 μ as DIN EN 1992-1-1/NA (6.25DE) has
 // it, and a connection angle of 90°), limited by its upper value and by the anchorage and
 // the lap of the element bars.

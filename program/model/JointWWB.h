@@ -1,5 +1,5 @@
 #pragma once
-// Wall–wall joint with double-row attachment, DBV case b (system code 2): two element rows
+// Wall–wall joint with double-row attachment, DBV case b (kWallWallB): two element rows
 // side by side over the member's width. Its interface is the larger of the rough interface
 // of the two rows (vRdi.1) and the smooth interface over the whole width (vRdi.2).
 #include "model/JointWWA.h"

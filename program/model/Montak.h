@@ -122,7 +122,7 @@ std::string GetTypeKey(int code);
 std::string GetSectionKey(int code);
 // The code of a type key as the catalog's [DEFAULT] section writes it; 0 for an unknown key.
 int ParseTypeKey(const std::string& key);
-// The key that corresponds to an element code in a joint case (wall–wall: systems 1 and 2).
+// The key that corresponds to an element code in a joint case (wall–wall: systems a and b).
 std::string GetTypeShortName(int code, bool wallWall);
 // The element code whose resistance the wall–slab joints take as the partner's.
 int GetPartnerType(int code);

@@ -1,4 +1,4 @@
-// The verification of the corbel (system 7): maximum shear resistance, anchorage of the
+// The verification of the corbel (kCorbel): maximum shear resistance, anchorage of the
 // element bars, lap or hook anchorage, the strut-and-tie result and the concrete shear
 // resistance.
 #include <algorithm>

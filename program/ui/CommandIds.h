@@ -161,14 +161,8 @@ inline constexpr int kPopupClose = 32861;
 inline constexpr int kDesignCodeMenu = 33078;
 inline constexpr int kDesignEurocode = 33079;
 inline constexpr int kDesignSia = 33080;
-// Joint systems (their handlers are the joint system's choice, SystemChoice.cpp), in the registry's order
-inline constexpr int kSystemA = 32811;
-inline constexpr int kSystemB = 32812;
-inline constexpr int kSystemC = 32813;
-inline constexpr int kSystemD = 32818;
-inline constexpr int kSystemE = 32815;
-inline constexpr int kSystemF = 32816;
-inline constexpr int kSystemCorbel = 32817;
+// Joint systems: each system's command is its row's (ui/SystemCommands.h); the menu button
+// and the galleries that offer them
 inline constexpr int kSystemMenu = 32948;
 inline constexpr int kGalleryAlong = 32950;
 inline constexpr int kGalleryAcross = 33045;

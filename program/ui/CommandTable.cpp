@@ -27,6 +27,7 @@
 #include "ui/PrInfo.h"
 #include "ui/MainFrmBars.h"
 #include "ui/SettingsDlgs.h"
+#include "ui/SystemCommands.h"
 
 namespace {
 
@@ -380,14 +381,8 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
        [](const Frame&) { return theApp().Settings.RibbonMode; }},
       {kRecentList, "Recent joint systems (ribbon list)", kFrame},
       {kPopupClose, "Close (pop-up window)", kFrame},
-      // The joint systems and their galleries: their own handlers.
-      {kSystemA, "System a", kJointSystem},
-      {kSystemB, "System b", kJointSystem},
-      {kSystemC, "System c", kJointSystem},
-      {kSystemD, "System d", kJointSystem},
-      {kSystemE, "System e", kJointSystem},
-      {kSystemF, "System f", kJointSystem},
-      {cmd::kSystemCorbel, "Corbel", kJointSystem},
+      // The joint-system menu button and galleries (each system's own command follows from
+      // its row, below).
       {kSystemMenu, "Joint system (menu)", kFrame, nullptr, [](const Frame&) { return true; }},
       {kGalleryAlong, "Gallery vEd along the joint", kJointSystem},
       {kGalleryAcross, "Gallery vEd across the joint", kJointSystem},
@@ -452,6 +447,9 @@ std::vector<CommandRow> CMainFrame::MakeCommandTable() {
       {CMONTAKView::kViewRight, "Right"},                     {CMONTAKView::kViewUp, "Up"},
       {CMONTAKView::kViewDown, "Down"}};
   for (const auto& [id, name] : kViewNames) rows.push_back({id, name, kActiveWindow, nullptr, nullptr, nullptr});
+  // Each joint system's command, from its row: the joint system's choice handles it.
+  for (const ui::SystemCommand& system : ui::kSystemCommands)
+    rows.push_back({system.command, system.name, kJointSystem, nullptr, nullptr, nullptr});
   std::sort(rows.begin(), rows.end(), [](const CommandRow& x, const CommandRow& y) { return x.id < y.id; });
   return rows;
 }

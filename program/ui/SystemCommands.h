@@ -1,7 +1,11 @@
 #pragma once
 // The command of each joint system and the ribbon gallery that offers it, one row per system
-// of the registry (model/JointSystems.h), in code order. The dialog bar binds the commands,
-// the ribbon fills its galleries and draws the glyphs from here.
+// of the registry (model/JointSystems.h), in code order. A system's command is said here
+// once: its id and its name. The command table takes its row from here (CommandTable.cpp),
+// the dialog bar binds the commands, the ribbon fills its galleries and draws the glyphs from
+// here. Its strings are the command string tables' (one line in each language's); the items
+// of the joint-system menu in both menus.xrc are written from these rows and those strings by
+// tools/make_system_menus.py (its --check is a test).
 #include <iterator>
 
 #include "model/JointSystems.h"
@@ -17,19 +21,20 @@ inline constexpr int kSystemGalleries[] = {kWallWallGallery, kSlabGallery, kCorb
 
 struct SystemCommand {
   JointSystemCode system;
-  int command;        // selects the system
+  int command;        // its id, which selects the system (menus, string tables, ribbon)
+  const char* name;   // its name in the command table
   int gallery;        // the ribbon gallery that offers it
   const char* glyph;  // the glyph of its command without a picture: its case letter
 };
 
 inline constexpr SystemCommand kSystemCommands[] = {
-    {JointSystemCode::kWallWallA, cmd::kSystemA, kWallWallGallery, "a"},
-    {JointSystemCode::kWallWallB, cmd::kSystemB, kWallWallGallery, "b"},
-    {JointSystemCode::kWallSlabC, cmd::kSystemC, kSlabGallery, "c"},
-    {JointSystemCode::kSlabSlabD, cmd::kSystemD, kSlabGallery, "d"},
-    {JointSystemCode::kWallSlabE, cmd::kSystemE, kSlabGallery, "e"},
-    {JointSystemCode::kSlabSlabF, cmd::kSystemF, kSlabGallery, "f"},
-    {JointSystemCode::kCorbel, cmd::kSystemCorbel, kCorbelGallery, "K"},
+    {JointSystemCode::kWallWallA, 32811, "System a", kWallWallGallery, "a"},
+    {JointSystemCode::kWallWallB, 32812, "System b", kWallWallGallery, "b"},
+    {JointSystemCode::kWallSlabC, 32813, "System c", kSlabGallery, "c"},
+    {JointSystemCode::kSlabSlabD, 32818, "System d", kSlabGallery, "d"},
+    {JointSystemCode::kWallSlabE, 32815, "System e", kSlabGallery, "e"},
+    {JointSystemCode::kSlabSlabF, 32816, "System f", kSlabGallery, "f"},
+    {JointSystemCode::kCorbel, 32817, "Corbel", kCorbelGallery, "K"},
 };
 static_assert(FollowsJointSystems(kSystemCommands), "one command per joint system, in code order");
 
@@ -38,6 +43,11 @@ constexpr const SystemCommand* FindSystemCommand(int command) {
   for (const SystemCommand& row : kSystemCommands)
     if (row.command == command) return &row;
   return nullptr;
+}
+// The command that selects a system; 0 for kNone.
+constexpr int CommandOfSystem(JointSystemCode system) {
+  const SystemCommand* row = RowOfSystem(kSystemCommands, system);
+  return row ? row->command : 0;
 }
 
 }  // namespace ui

@@ -235,7 +235,7 @@ TEST_F(MONTAKDocTest, SelectedJoint) {
 }
 
 TEST_F(MONTAKDocTest, OnlyTheSelectedSystemsDrawingMeasuresAndExports) {
-  // SelJoint 2 (wall–slab c, wall B1 = 0.22 m left of the joint face, slab 0.5 m long to
+  // Wall–slab c selected (wall B1 = 0.22 m left of the joint face, slab 0.5 m long to
   // the right): its drawing alone spans the extent and writes DXF entities.
   CMONTAKDoc doc(&host);
   doc.SetSelJoint(kWSC);

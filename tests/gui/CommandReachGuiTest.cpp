@@ -16,11 +16,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "GuiTesting.h"
 #include "CommandReach.h"
+#include "app/CommandStrings.h"
 #include "app/WorkMode.h"
 #include "document/MONTAKDoc.h"
 #include "ui/BrowserView.h"
@@ -29,6 +31,8 @@
 #include "ui/MainFrmBars.h"
 #include "ui/PreviewFrame.h"
 #include "ui/SettingsDlgs.h"
+#include "ui/CommandTable.h"
+#include "ui/SystemCommands.h"
 #include "../ScratchFolder.h"
 
 namespace {
@@ -117,6 +121,63 @@ TEST_F(CommandReachGui, HelpAndLicenceShowThePagesOfTheInterfaceLanguage) {
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_TRUE(endsWith(pages[0], c.licence)) << pages[0];
     EXPECT_TRUE(messages_.warnings.empty());
+  }
+}
+
+// Each joint system's command, as its row gives it, is reached from the classic menu of
+// either interface language: one checkable item per system, the systems' items together in
+// the rows' order, each labelled with the title of its command's string in that language and
+// choosing its system; the command table holds its row by the row's name. The labels of the
+// first and last system are the menus' own.
+TEST_F(CommandReachGui, EverySystemsCommandIsInTheMenuWithItsTitle) {
+  struct Case {
+    const char* name;
+    int language;
+    const char* first;  // the label of the first system's item
+    const char* last;   // … and of the last's
+  };
+  const Case cases[] = {
+      {"English", kLanguageEnglish, "Wall-Wall (Case a)", "Corbel"},
+      {"German", kLanguageGerman, "Wand-Wand (Fall a)", "Konsole"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(false, c.language);
+    wxMenuBar* menus = frame_->GetMenuBar();
+    ASSERT_NE(menus, nullptr);
+    wxMenu* systemMenu = nullptr;
+    size_t place = 0;  // the first system's place in its menu
+    std::vector<std::string> labels;
+    for (const ui::SystemCommand& row : ui::kSystemCommands) {
+      SCOPED_TRACE(row.name);
+      wxMenu* menu = nullptr;
+      wxMenuItem* item = menus->FindItem(WxCommandId(row.command), &menu);
+      ASSERT_NE(item, nullptr) << "no menu item for command " << row.command;
+      if (!systemMenu) {
+        systemMenu = menu;
+        const wxMenuItemList& items = menu->GetMenuItems();
+        place = static_cast<size_t>(std::distance(items.begin(), std::find(items.begin(), items.end(), item)));
+      }
+      ASSERT_EQ(menu, systemMenu);
+      EXPECT_EQ(menu->FindItemByPosition(place + labels.size()), item);
+      EXPECT_TRUE(item->IsCheckable());
+      const std::string* text = InterfaceStrings().Find(row.command);
+      ASSERT_NE(text, nullptr) << "no string for command " << row.command;
+      const size_t lineBreak = text->find('\n');
+      ASSERT_NE(lineBreak, std::string::npos) << *text;
+      EXPECT_NE(InterfaceStrings().GetPrompt(row.command), "");
+      labels.push_back(item->GetItemLabelText().utf8_string());
+      EXPECT_EQ(labels.back(), text->substr(lineBreak + 1));
+      const CommandRow* command = FindCommandRow(row.command);
+      ASSERT_NE(command, nullptr) << "no command table row for " << row.command;
+      EXPECT_EQ(std::string(command->name), row.name);
+      EXPECT_EQ(command->target, CommandTarget::kJointSystem);
+      ASSERT_TRUE(SendCommand(*frame_, row.command));
+      EXPECT_EQ(frame_->GetDocument()->SelJoint, row.system);
+    }
+    ASSERT_EQ(labels.size(), static_cast<size_t>(kSystemCount));
+    EXPECT_EQ(labels.front(), c.first);
+    EXPECT_EQ(labels.back(), c.last);
   }
 }
 

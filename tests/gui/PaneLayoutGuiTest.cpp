@@ -34,6 +34,7 @@
 #include "ui/DlgEx.h"
 #include "ui/MessageDlg.h"
 #include "ui/PreviewFrame.h"
+#include "ui/SystemCommands.h"
 #include "ui/WxMessageSink.h"
 
 namespace {
@@ -646,7 +647,7 @@ TEST(PaneLayoutGui, TheWidthGivenWithTheSashStays) {
   Settle();
   ASSERT_NE(frame->Sheets().m_inputSheet.GetPane(), nullptr);
   EXPECT_EQ(frame->Sheets().m_inputSheet.GetPane()->GetSize().x, given);
-  ASSERT_TRUE(SendCommand(*frame, cmd::kSystemC));
+  ASSERT_TRUE(SendCommand(*frame, ui::CommandOfSystem(kWSC)));
   Settle();
   ASSERT_NE(frame->Sheets().m_inputSheet.GetPane(), nullptr);
   EXPECT_EQ(frame->Sheets().m_inputSheet.GetPane()->GetSize().x, given);

@@ -42,6 +42,7 @@
 #include "ui/DrawingWindow.h"
 #include "ui/MainFrmBars.h"
 #include "ui/MessageDlg.h"
+#include "ui/SystemCommands.h"
 #include "ui/WxMessageSink.h"
 #include "view/MONTAKView.h"
 
@@ -675,7 +676,7 @@ TEST_F(TypedValueGui, EveryCommandTakesTheTypedValueFirst) {
       {"DXF", cmd::kExportDxf, asked},
       {"PDF", cmd::kExportPdf, asked},
       {"Report", cmd::kResults, [this] { return ReportWindows() == 1; }},
-      {"Corbel", cmd::kSystemCorbel, [this] { return Doc().SelJoint == kCOR; }},
+      {"Corbel", ui::CommandOfSystem(kCOR), [this] { return Doc().SelJoint == kCOR; }},
       {"Enlarge", CMONTAKView::kZoomEnlarge, [&] { return scale() != scaleBefore; }},
       {"Copy", cmd::kEditCopy, copied},
   };

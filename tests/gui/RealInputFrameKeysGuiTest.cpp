@@ -36,6 +36,7 @@
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrm.h"
+#include "ui/SystemCommands.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(FrameKeysRealInputGui, TheFramesKeysActRightAfterThePageButtons) {
     ASSERT_TRUE(frame_->NewDocument());
     Settle();
     ASSERT_TRUE(Activate());
-    ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemC));
+    ASSERT_TRUE(SendCommand(*frame_, ui::CommandOfSystem(kWSC)));
     if (ribbon) {
       frame_->Bars().ShowRibbonCategory(kCategoryInput);
     } else {

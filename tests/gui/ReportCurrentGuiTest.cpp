@@ -38,6 +38,7 @@
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
 #include "ui/MainFrm.h"
+#include "ui/SystemCommands.h"
 #include "GuiTesting.h"
 
 namespace {
@@ -104,7 +105,7 @@ TEST_F(ReportCurrentGui, TheReportWindowAndItsPdfFollowTheDocument) {
   ASSERT_TRUE(frame_->NewDocument());
   Settle();
   doc_ = frame_->GetDocument();
-  ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemCorbel));
+  ASSERT_TRUE(SendCommand(*frame_, ui::CommandOfSystem(kCOR)));
   CJoint& corbel = *doc_->GetSelJoint();
   ASSERT_EQ(doc_->EditJointValue(kValueAc, 300.0, ReadPageValue(corbel, kValueAc)).outcome, EditOutcome::Stored);
   ASSERT_TRUE(SendCommand(*frame_, cmd::kResults));

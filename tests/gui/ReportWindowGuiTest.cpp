@@ -542,7 +542,7 @@ TEST_F(ReportWindowGui, ReportPdfPagesBeginWithTheHeaderAndNeverEndWithAHeading)
   Settle();
   doc_ = frame_->GetDocument();
   ASSERT_NE(doc_, nullptr);
-  ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemD));
+  ASSERT_TRUE(SendCommand(*frame_, ui::CommandOfSystem(kSSD)));
   ASSERT_NE(doc_->GetCurrentJoint(), nullptr);
   doc_->GetCurrentJoint()->ShearReinfType = kShearReinfQsr;
   doc_->DesignAllJoints();

@@ -405,7 +405,7 @@ TEST_F(DrawRightSectionTest, SelJointDecidesThePlanAndTheVEdPick) {
   DesignBars(joint);
   Switch(DisplayFlags::kShearView, true);
   const DevicePoint onVEd = view.WorldToScreen(Pt(0.18, 0.14, 0));
-  // SelJoint 2: the shear view of c shows the plan strip
+  // Wall–slab c selected: its shear view shows the plan strip
   ChildOutputs children = Built();
   EXPECT_TRUE(section.ShearReinfShown);
   EXPECT_TRUE(Paints(children, section.PlanEdges[0]));
@@ -420,7 +420,7 @@ TEST_F(DrawRightSectionTest, SelJointDecidesThePlanAndTheVEdPick) {
   EXPECT_TRUE(Paints(children, section.Outline));
   section.GetRegion(view, true, &onVEd);
   EXPECT_EQ(section.EditCode, kEditNone);
-  // SelJoint 0 (a wall–wall system) asks for the load circle instead of the arrow.
+  // Wall–wall a selected asks for the load circle instead of the arrow.
   doc.selJoint = kWWA;
   section.GetRegion(view, true, &onVEd);
   EXPECT_EQ(section.EditCode, kEditNone);

@@ -2,8 +2,8 @@
 // What the joint-drawing tests draw on: a design context of their own (C20/25, B500B); a
 // project design whose document is the fake document, with every joint bound to it; the fake
 // document with the document's layers, text styles and dimension styles (entry 0 first, then
-// the application ones, all active), one new joint of each system in system order (SelJoint 2,
-// wall–slab c) at scale 1:10; its plan view at 1000 pixels per metre with the origin at
+// the application ones, all active), one new joint of each system in system order (wall–slab c
+// selected) at scale 1:10; its plan view at 1000 pixels per metre with the origin at
 // device (2000, 2000); and the recording device.
 #include <gtest/gtest.h>
 

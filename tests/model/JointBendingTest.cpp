@@ -34,9 +34,9 @@ TEST_F(JointBendingTest, LengthFactor) {
       {"d: a = min(ls 0.5, h 0.4), lap length", kSSD, 0.4, 0.0, 0.4, 0.374661, 1.0},
       {"d: h 0.3, factor 0.374661 / 0.3", kSSD, 0.3, 0.0, 0.3, 0.374661, 1.248869},
       // anchorage length lbd = 0.01/4·347.826/2.3209·1·1 = 0.374661 for the others
-      {"code 3", kWSC, 0.3, 0.0, 0.3, 0.374661, 1.248869},
+      {"WSC", kWSC, 0.3, 0.0, 0.3, 0.374661, 1.248869},
       // e fixed with the slab on one side: a = min(ls, hook = max(0, 9 ds) = 0.09)
-      {"code 5", kWSE, 0.4, 10.0, 0.09, 0.374661, 4.162898},
+      {"WSE", kWSE, 0.4, 10.0, 0.09, 0.374661, 4.162898},
       {"no available length: the factor grows, it never falls back to 1",
        kSSD, -0.05, 0.0, -0.05, 0.374661, 0.374661 / 0.00001},
   };
@@ -65,10 +65,10 @@ TEST_F(JointBendingTest, MomentResistanceAndUtilisation) {
     double myRd;
   };
   const Case cases[] = {
-      {"code 4", kSSD, 0.4, -24.0137},
-      {"code 5", kWSE, 0.4, -24.0137},
-      {"code 6", kSSF, 0.4, 24.0137},
-      {"code 3", kWSC, 0.4, 0.0},
+      {"SSD", kSSD, 0.4, -24.0137},
+      {"WSE", kWSE, 0.4, -24.0137},
+      {"SSF", kSSF, 0.4, 24.0137},
+      {"WSC", kWSC, 0.4, 0.0},
       {"D = 1.248869: F = 0.145829, ω = 0.091909, m = 19.4578", kSSD, 0.3, -19.4578},
       {"max(10 ds, 0.3 l0) = 0.1124 > a = 0.1: no resistance", kSSD, 0.1, 0.0},
   };
@@ -86,10 +86,10 @@ TEST_F(JointBendingTest, MomentResistanceAndUtilisation) {
   };
   const Utilisation uses[] = {
       {"d: −12 / −24.0137", kSSD, -12.0, 0.499715},
-      {"code 4", kSSD, 0.0, 0.0},
+      {"SSD", kSSD, 0.0, 0.0},
       {"against the direction the element carries", kSSD, 12.0, kFailedUtilisation},
       {"no moment resistance", kWSC, -12.0, kFailedUtilisation},
-      {"code 6", kSSF, 12.0, 0.499715},
+      {"SSF", kSSF, 12.0, 0.499715},
   };
   for (const Utilisation& u : uses) {
     SCOPED_TRACE(u.name);
@@ -100,7 +100,7 @@ TEST_F(JointBendingTest, MomentResistanceAndUtilisation) {
 }
 
 TEST_F(JointBendingTest, DesignOfTheSection) {
-  // Code 4, nx 0: M = −24.0137, N = 0, zs = (0.09 − 0.01)/2 = 0.04, e = 2 zs (no N).
+  // Slab–slab d, nx 0: M = −24.0137, N = 0, zs = (0.09 − 0.01)/2 = 0.04, e = 2 zs (no N).
   // fcd' = 0.85·20/1.5 = 11.3333 holds αcc once:
   // μEds = 24.0137·0.001/(0.14²·11.3333) = 0.108105 ≤ μlim = (1 − 0.416·0.45)·0.688/0.85·0.45 = 0.296050
   // ω = 1 − √(1 − 2·0.108105) = 0.114681; as1 = 0.114681·11.3333·0.14/347.826·10⁴ = 5.23135 cm²/m
@@ -114,12 +114,12 @@ TEST_F(JointBendingTest, DesignOfTheSection) {
   EXPECT_NEAR(x, 0.019895, 1e-6);
   EXPECT_NEAR(omega, 0.114681, 1e-6);
 
-  // Code 3 (no moment), nx 0: nothing to design, every out 0.
+  // Wall–slab c (no moment), nx 0: nothing to design, every out 0.
   TestJoint c = Slab(kWSC);
   EXPECT_DOUBLE_EQ(c.DesignBending(&element, as2, mu, nu, x, omega), 0.0);
   EXPECT_DOUBLE_EQ(as2 + mu + nu + x + omega, 0.0);
 
-  // Code 3, tension nx −100 (N 100), e = 0 ≤ zs: as1 = as2 = 0.04·10·100/(0.08·347.826) = 1.4375;
+  // Wall–slab c, tension nx −100 (N 100), e = 0 ≤ zs: as1 = as2 = 0.04·10·100/(0.08·347.826) = 1.4375;
   // νEd = 100·0.001/(0.115·0.85·20/1.5) = 0.0767263; D = 1
   c.nx = -100.0;
   EXPECT_NEAR(c.DesignBending(&element, as2, mu, nu, x, omega), 1.4375, 1e-6);

@@ -96,9 +96,9 @@ TEST_F(JointResistanceTest, ElementLaidTwice) {
     bool twice;
   };
   const Case cases[] = {
-      {"code 2, type 23", kWWB, 23, true}, {"code 2, type 3", kWWB, 3, false}, {"code 3, type 23", kWSC, 23, true},
-      {"code 5, type 48", kWSE, 48, true}, {"code 4, type 11", kSSD, 11, false}, {"code 6, type 23", kSSF, 23, false},
-      {"code 1, type 23", kWWA, 23, false},
+      {"WWB, type 23", kWWB, 23, true}, {"WWB, type 3", kWWB, 3, false}, {"WSC, type 23", kWSC, 23, true},
+      {"WSE, type 48", kWSE, 48, true}, {"SSD, type 11", kSSD, 11, false}, {"SSF, type 23", kSSF, 23, false},
+      {"WWA, type 23", kWWA, 23, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -150,14 +150,14 @@ TEST_F(JointResistanceTest, SurfaceClassAndCoefficients) {
     double c, mu, nu;
   };
   const Case cases[] = {
-      {"code 1, ds 0.016, nx 0, dynamic false", kWWA, 0.016, 0, false, 2, 0.4, 0.7, 0.5},
-      {"code 2, ds 0.014, nx 0, dynamic false", kWWB, 0.014, 0, false, 2, 0.4, 0.7, 0.5},
-      {"code 1, ds 0.012, nx 0, dynamic false", kWWA, 0.012, 0, false, 3, 0.5, 0.9, 0.7},
-      {"code 3, ds 0.016, nx 0, dynamic false", kWSC, 0.016, 0, false, 3, 0.5, 0.9, 0.7},
-      {"code 1, ds 0.0, nx 0, dynamic false", kWWA, 0.0, 0, false, 3, 0.5, 0.9, 0.7},
-      {"code 3, ds 0.012, nx -1.0, dynamic false", kWSC, 0.012, -1.0, false, 3, 0.0, 0.9, 0.7},
-      {"code 1, ds 0.016, nx 0, dynamic true", kWWA, 0.016, 0, true, 2, 0.0, 0.7, 0.5},
-      {"code 3, ds 0.012, nx 0, dynamic true", kWSC, 0.012, 0, true, 3, 0.5, 0.9, 0.7},
+      {"WWA, ds 0.016, nx 0, dynamic false", kWWA, 0.016, 0, false, 2, 0.4, 0.7, 0.5},
+      {"WWB, ds 0.014, nx 0, dynamic false", kWWB, 0.014, 0, false, 2, 0.4, 0.7, 0.5},
+      {"WWA, ds 0.012, nx 0, dynamic false", kWWA, 0.012, 0, false, 3, 0.5, 0.9, 0.7},
+      {"WSC, ds 0.016, nx 0, dynamic false", kWSC, 0.016, 0, false, 3, 0.5, 0.9, 0.7},
+      {"WWA, ds 0.0, nx 0, dynamic false", kWWA, 0.0, 0, false, 3, 0.5, 0.9, 0.7},
+      {"WSC, ds 0.012, nx -1.0, dynamic false", kWSC, 0.012, -1.0, false, 3, 0.0, 0.9, 0.7},
+      {"WWA, ds 0.016, nx 0, dynamic true", kWWA, 0.016, 0, true, 2, 0.0, 0.7, 0.5},
+      {"WSC, ds 0.012, nx 0, dynamic true", kWSC, 0.012, 0, true, 3, 0.5, 0.9, 0.7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -265,7 +265,7 @@ TEST_F(JointResistanceTest, ResistanceKOnlyWhereTheSystemHasIt) {
   // 0.03 / tan 35° · 0.75 · 0.85 · 1.5473 / 1.5 · 1000 = 28.174
   EXPECT_NEAR(c.GetResistanceK(&box), 28.174, kTol);
   EXPECT_TRUE(c.UsesResistanceK(&box));
-  // without element: systems 3 and 5, no shear reinforcement, stored class 1
+  // without element: wall–slab c and e, no shear reinforcement, stored class 1
   TestJoint e(JointSystemCode::kWallSlabE);
   e.SFType = 1;
   EXPECT_TRUE(e.UsesResistanceK(nullptr));

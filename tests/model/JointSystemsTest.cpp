@@ -6,8 +6,11 @@
 #include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "model/Joint.h"
 #include "model/JointSystems.h"
@@ -34,6 +37,29 @@ TEST_F(JointSystemsTest, CodesFindTheirRow) {
   EXPECT_EQ(JointSystemCode(), JointSystemCode::kNone);  // a code not given is none
   EXPECT_EQ(FindJointSystem(JointSystemCode::kNone), nullptr);
   EXPECT_EQ(MakeJointOfSystem(JointSystemCode::kNone), nullptr);
+}
+
+// A map or set keyed by a code keeps the rows' order, none before every row, whatever order
+// the codes came in; the order is strict (no code before itself, never both ways).
+TEST_F(JointSystemsTest, MapsKeyedByACodeFollowTheRows) {
+  std::vector<JointSystemCode> inRowOrder = {JointSystemCode::kNone};
+  for (const JointSystem& row : kJointSystems) inRowOrder.push_back(row.code);
+  std::map<JointSystemCode, int> places;
+  std::set<JointSystemCode> codes;
+  for (auto code = inRowOrder.rbegin(); code != inRowOrder.rend(); ++code) {
+    places.emplace(*code, static_cast<int>(places.size()));
+    codes.insert(*code);
+  }
+  std::vector<JointSystemCode> mapOrder, setOrder(codes.begin(), codes.end());
+  for (const auto& [code, place] : places) mapOrder.push_back(code);
+  EXPECT_EQ(mapOrder, inRowOrder);
+  EXPECT_EQ(setOrder, inRowOrder);
+  const std::less<JointSystemCode> before;
+  for (std::size_t i = 0; i < inRowOrder.size(); ++i)
+    for (std::size_t j = 0; j < inRowOrder.size(); ++j) {
+      EXPECT_EQ(before(inRowOrder[i], inRowOrder[j]), i < j) << i << " " << j;
+    }
+  static_assert(std::less<JointSystemCode>()(JointSystemCode::kNone, FirstJointSystem()));
 }
 
 TEST_F(JointSystemsTest, EachSystemMakesAJointOfItsOwnCode) {
