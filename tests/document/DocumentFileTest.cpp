@@ -769,8 +769,7 @@ std::string OpenedState(CMONTAKDoc& doc, bool read) {
                   j->QsrCount3PerLine, j->QsrCount2Total, j->QsrCount3Total, j->BarCount, j->BarLineCount,
                   static_cast<int>(j->QsrValid), static_cast<int>(j->BarValid)})
       s += " " + std::to_string(v);
-    s += " " + j->QsrCountText + " " + j->Qsr2Text + " " + j->Qsr3Text + " " + j->QsrDesignText + " " +
-         j->BarCountText + " " + j->BarAreaText + " lengths";
+    s += " " + j->GetQSRResultText() + " " + j->GetBarResultText() + " lengths";
     for (double v : j->Layout().ElementLengths) s += number(v);
     s += " resistances";
     for (int r = 0; r <= kResistanceGoverning; ++r) s += number(j->GetResistance(r, &j->Element, false));
