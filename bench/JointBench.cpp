@@ -55,11 +55,11 @@ void BM_SelectAndDesign(benchmark::State& state) {
   joint->SetProject(&project);
   joint->vz = 50.0;
   joint->Length = 4.9;
-  joint->StandardLength1200 = false;
+  joint->Layout().StandardLength1200 = false;
   for (auto _ : state) {
     joint->SelectElement(0, -1, -1);
     joint->Design();
-    benchmark::DoNotOptimize(joint->ElementLengths.GetCount());
+    benchmark::DoNotOptimize(joint->Layout().ElementLengths.GetCount());
   }
   state.SetLabel(joint->ElementName);
 }

@@ -395,14 +395,14 @@ bool TakeListedElement(CJoint& joint, const std::string& name, int typeCode) {
 std::string GetElementCountText(const CJoint& joint) {
   std::string text;
   if (joint.IsElementTypeAllowed(&joint.Element)) text = "2x";
-  const int n = joint.CountStandardElements();
+  const int n = joint.Layout().CountStandardElements();
   if (n > 0)
-    text += FormatNumber(n, 0) + "x" + FormatNumber(joint.StandardLength1200 ? 1.2 : 0.8, 2) + " m";
-  if (!joint.StandardLength1200 && !joint.SL800) {
-    const int m = joint.CountFittingElements();
+    text += FormatNumber(n, 0) + "x" + FormatNumber(joint.Layout().StandardLength1200 ? 1.2 : 0.8, 2) + " m";
+  if (!joint.Layout().StandardLength1200 && !joint.Layout().SL800) {
+    const int m = joint.Layout().CountFittingElements();
     if (m > 0) {
       if (n > 0) text += "\r\n+";
-      text += FormatNumber(m, 0) + "x" + FormatNumber(joint.GetLastElementLength(), 2) + " m";
+      text += FormatNumber(m, 0) + "x" + FormatNumber(joint.Layout().GetLastElementLength(), 2) + " m";
     }
   }
   return text;

@@ -470,11 +470,11 @@ void StoreB4ds(CJoint& joint, bool on) {
 bool ReadCDev(const CJoint& joint) { return joint.bCDev; }
 void StoreCDev(CJoint& joint, bool on) { joint.bCDev = on; }
 // The element lengths: standard 1.20 m, standard 0.80 m, or fitting pieces only.
-bool ReadStandard1200(const CJoint& joint) { return joint.StandardLength1200; }
+bool ReadStandard1200(const CJoint& joint) { return joint.Layout().StandardLength1200; }
 void StoreStandard1200(CJoint& joint, bool) { joint.SetStandardLength1200(true); }
-bool ReadStandard800(const CJoint& joint) { return !joint.StandardLength1200 && joint.SL800; }
+bool ReadStandard800(const CJoint& joint) { return !joint.Layout().StandardLength1200 && joint.Layout().SL800; }
 void StoreStandard800(CJoint& joint, bool) { joint.SetSL800(true); }
-bool ReadFitting(const CJoint& joint) { return !joint.StandardLength1200 && !joint.SL800; }
+bool ReadFitting(const CJoint& joint) { return !joint.Layout().StandardLength1200 && !joint.Layout().SL800; }
 void StoreFitting(CJoint& joint, bool) {
   joint.SetStandardLength1200(false);
   joint.SetSL800(false);

@@ -43,8 +43,9 @@ CJoint::CJoint(const ProjectDesign* project) : project_(project) {
 CJoint::~CJoint() = default;
 
 bool CJoint::operator==(const CJoint& o) const {
-  return static_cast<const JointInputs&>(*this) == static_cast<const JointInputs&>(o) && SL800 == o.SL800 &&
-         StandardLength1200 == o.StandardLength1200 && ElementName == o.ElementName &&
+  return static_cast<const JointInputs&>(*this) == static_cast<const JointInputs&>(o) &&
+         layout_.SL800 == o.layout_.SL800 && layout_.StandardLength1200 == o.layout_.StandardLength1200 &&
+         ElementName == o.ElementName &&
          SeldA == o.SeldA && BarCount == o.BarCount && BarLineCount == o.BarLineCount &&
          sQ == o.sQ && BarSQ == o.BarSQ && BarS == o.BarS && BarDs == o.BarDs &&
          BarExtraAs == o.BarExtraAs && BarDsGiven == o.BarDsGiven && BarValid == o.BarValid;
@@ -54,17 +55,17 @@ bool CJoint::operator==(const CJoint& o) const {
 // Setters and plain queries
 
 void CJoint::SetSL800(bool value) {
-  SL800 = value;
+  layout_.SL800 = value;
   if (value) {
-    StandardLength1200 = false;
+    layout_.StandardLength1200 = false;
     Element.L = 0.8;
   }
 }
 
 void CJoint::SetStandardLength1200(bool value) {
-  StandardLength1200 = value;
+  layout_.StandardLength1200 = value;
   if (value) {
-    SL800 = false;
+    layout_.SL800 = false;
     Element.L = 1.2;
   }
 }
@@ -282,6 +283,12 @@ const Montak* CJoint::FindCandidate(int type, double ds, double e, double lapLen
 }
 
 std::string CJoint::CheckCandidate(const Montak& element) const { return element.CheckLimits(this, true); }
+
+bool CJoint::LayoutElements() {
+  if (!HasCurrentDocument()) return false;
+  layout_.LayoutElements(Length);
+  return true;
+}
 
 void CJoint::Design() {
   LayoutElements();

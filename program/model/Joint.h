@@ -132,8 +132,6 @@ struct JointLimits {
 
 class CJoint : public JointInputs,
                public ElementJoint,
-               public JointElementLayout,
-               public JointBondLengths,
                public JointShearDesign {
 public:
   // A joint of the project (null: none), its element chosen with the project's design.
@@ -188,6 +186,12 @@ public:
   // and 4 of the slab systems), each candidate is checked with the reinforcement designed
   // for it, on a copy of the joint: the answer never depends on an earlier design.
   const Montak* FindElement(int type, double ds, double e, double lapLength) const;
+  // Lays Length into element pieces (Layout). False, and nothing laid, while no document is
+  // current.
+  bool LayoutElements();
+  // The pieces of the element laid along the joint, and the standard piece it prefers.
+  const JointElementLayout& Layout() const { return layout_; }
+  JointElementLayout& Layout() { return layout_; }
   // Layout and shear-reinforcement design; runs after every change.
   virtual void Design();
   // text + "-" + the clear height B2 − cv2 − cv3 in whole mm, cut to whole cm ("-110").
@@ -305,13 +309,11 @@ public:
   virtual double GetRequiredRatioFactor(const Montak* element, bool flag) const { return 1.0; }
   // The anchorage of wall–slab and wall–wall that vRd.h takes; none for the other systems.
   virtual BondLengthTerms GetAnchorageTerms(const Montak* element) const { return {}; }
-  using JointBondLengths::GetAnchorageTerms;
   virtual double GetAnchorageResistance(const Montak* element) const { return 0.0; }
   virtual double GetLapResistance(const Montak* element) const { return 0.0; }
   // The lap that the resistances take (slab systems: in the member given; wall–wall: over
   // ls); none for the other systems.
   virtual BondLengthTerms GetLapTerms(const Montak* element, LapMember member) const { return {}; }
-  using JointBondLengths::GetLapTerms;
   virtual double GetMomentFromShear(const Montak* element) const { return 0.0; }
   virtual bool UsesShearFunction() const { return false; }
   // The line the joint is checked and designed along: its own line (ShearLine), a single
@@ -378,6 +380,8 @@ public:
   // The joint's concrete and steel (the project's ConcreteName, SteelName), or none.
   const Material* GetConcrete() const;
   const Material* GetSteel() const;
+  // The bond lengths of bars in the joint's concrete and steel in its system.
+  JointBondLengths Bonds() const { return {GetConcrete(), GetSteel(), GetType()}; }
 
   // --- Fields beside the inputs (JointInputs) ---
   // The joint's own shear-force line, as its shear-reinforcement page shows and edits it
@@ -424,6 +428,7 @@ protected:
 
 private:
   const ProjectDesign* project_ = nullptr;
+  JointElementLayout layout_;
 };
 
 // Whether the system of a code has a wall on at least one side, and whether it is a wall–wall

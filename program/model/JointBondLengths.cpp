@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "model/Joint.h"
 #include "model/Material.h"
 #include "model/Montak.h"
 
@@ -16,21 +15,16 @@ constexpr double kAnchorageLengthTolerance = 1e-6;
 
 }  // namespace
 
-const CJoint& JointBondLengths::Joint() const { return static_cast<const CJoint&>(*this); }
-
 double JointBondLengths::GetRequiredLapLength(const Montak& element, double alpha1, bool goodBond) const {
   return GetLapLengthTerms(element, alpha1, goodBond).Taken();
 }
 
 LengthWithMinimum JointBondLengths::GetLapLengthTerms(const Montak& element, double alpha1, bool goodBond) const {
-  const CJoint& joint = Joint();
-  const Material* concrete = joint.GetConcrete();
-  const Material* steel = joint.GetSteel();
-  if (!concrete || !steel) return {};
+  if (!concrete_ || !steel_) return {};
   // l0 = max(l0 of the bars, l0,min), both in the bond the lap lies in: EN 1992-1-1, 8.7.3 (1)
   // (8.10) and (8.11)
-  return {element.GetLapLength(concrete, steel, alpha1, 0, joint.GetType(), goodBond),
-          element.GetMinLapLength(concrete, steel, joint.GetType(), goodBond)};
+  return {element.GetLapLength(concrete_, steel_, alpha1, 0, system_, goodBond),
+          element.GetMinLapLength(concrete_, steel_, system_, goodBond)};
 }
 
 double JointBondLengths::GetRequiredAnchorageLength(const Montak& element, double alpha1, double alpha5) const {
@@ -38,13 +32,10 @@ double JointBondLengths::GetRequiredAnchorageLength(const Montak& element, doubl
 }
 
 LengthWithMinimum JointBondLengths::GetAnchorageLengthTerms(const Montak& element, double alpha1, double alpha5) const {
-  const CJoint& joint = Joint();
-  const Material* concrete = joint.GetConcrete();
-  const Material* steel = joint.GetSteel();
-  if (!concrete || !steel) return {};
+  if (!concrete_ || !steel_) return {};
   // lbd = max(lbd of the bars, lb,min): EN 1992-1-1, 8.4.4 (1) (8.4) and (8.6)
-  return {element.GetAnchorageLength(concrete, steel, alpha1, alpha5),
-          element.GetMinAnchorageLength(concrete, steel, alpha1, 1.0)};
+  return {element.GetAnchorageLength(concrete_, steel_, alpha1, alpha5),
+          element.GetMinAnchorageLength(concrete_, steel_, alpha1, 1.0)};
 }
 
 namespace {

@@ -3,9 +3,11 @@
 // l0 and the anchorage length lbd with their minimums (EN 1992-1-1, 8.4.4 and 8.7.3), and the
 // share of the bar force a lap or an anchorage of the length available develops. Lengths in m.
 //
-// JointBondLengths is a part of CJoint and only of it (only CJoint makes or copies one): it
-// reads the joint's materials and system through the joint it is part of.
-class CJoint;
+// The joint hands its bond lengths out (CJoint::Bonds) made of its concrete, steel and system;
+// they hold nothing else and can be made without a joint.
+#include "model/ElementJoint.h"
+
+class Material;
 class Montak;
 
 // A length that a rule gives a minimum (m): the length its formula gives and the minimum; the
@@ -30,6 +32,11 @@ struct BondLengthTerms {
 
 class JointBondLengths {
 public:
+  // The bond lengths in the concrete and steel given (either null: every length 0) of a joint
+  // of the system given, which the minimum lap length takes.
+  JointBondLengths(const Material* concrete, const Material* steel, JointSystemCode system)
+      : concrete_(concrete), steel_(steel), system_(system) {}
+
   // Lap length l0 of the element's bars that vRd.ls asks for (the report prints it), in m: the Eurocode lap length
   // with α1 and the bond condition given, at least l0,min (EN 1992-1-1, 8.7.3 (1)); 0
   // without the materials.
@@ -47,12 +54,7 @@ public:
   BondLengthTerms GetLapTerms(const Montak& element, double alpha1, bool goodBond, double available) const;
 
 private:
-  friend class CJoint;
-  JointBondLengths() = default;
-  JointBondLengths(const JointBondLengths&) = default;
-  JointBondLengths& operator=(const JointBondLengths&) = default;
-  ~JointBondLengths() = default;
-
-  // The joint these lengths are part of.
-  const CJoint& Joint() const;
+  const Material* concrete_;
+  const Material* steel_;
+  JointSystemCode system_;
 };

@@ -163,7 +163,7 @@ BondLengthTerms CJointCOR::GetAnchorageTerms(const Montak* element, bool inCorbe
   // or of the loops in the wall, with the corbel's lengths
   const Montak m = WithCorbelLengths(*element);
   const double available = inCorbel ? GetAvailableAnchorage(&m) : GetAvailableLapLength(&m);
-  return CJoint::GetAnchorageTerms(*element, GetAlpha1(false, element), GetAlpha5(), available);
+  return Bonds().GetAnchorageTerms(*element, GetAlpha1(false, element), GetAlpha5(), available);
 }
 
 double CJointCOR::GetAnchoredBarForce(const Montak* element, bool inCorbel) const {
@@ -186,7 +186,7 @@ double CJointCOR::GetLapResistance(const Montak* element) const {
 BondLengthTerms CJointCOR::GetLapTerms(const Montak* element, LapMember /*member*/) const {
   if (!element || !GetConcrete() || !GetSteel()) return {};
   const Montak m = WithCorbelLengths(*element);
-  return CJoint::GetLapTerms(*element, GetAlpha1(true, element), true, GetAvailableLapLength(&m));
+  return Bonds().GetLapTerms(*element, GetAlpha1(true, element), true, GetAvailableLapLength(&m));
 }
 
 double CJointCOR::GetCorbelAnchorageResistance(const Montak* element) const {

@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "base/NumberFormat.h"
-#include "model/Joint.h"
 
 namespace {
 struct Row {
@@ -85,15 +84,10 @@ std::vector<double> LayoutElementLengths(double L, bool sl800, bool standard1200
 // ---------------------------------------------------------------------------------------
 // The pieces of a joint
 
-const CJoint& JointElementLayout::Joint() const { return static_cast<const CJoint&>(*this); }
-
-bool JointElementLayout::LayoutElements() {
-  const CJoint& joint = Joint();
-  if (!joint.HasCurrentDocument()) return false;
+void JointElementLayout::LayoutElements(double L) {
   ElementLengths.Clear();
-  for (double piece : LayoutElementLengths(joint.Length, SL800, StandardLength1200))
+  for (double piece : LayoutElementLengths(L, SL800, StandardLength1200))
     if (!ElementLengths.Add(piece)) break;
-  return true;
 }
 
 int JointElementLayout::CountStandardElements() const {

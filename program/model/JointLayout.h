@@ -4,8 +4,6 @@
 
 #include "base/ObjectVector.h"
 
-class CJoint;
-
 // The pieces of a joint of length L in laying order: standard pieces of 0.8 m (sl800) or
 // 1.2 m (standard1200) that cover at least L − 0.0499 m, else fitting pieces: 1.2 m pieces
 // down to a rest between 2.4001 and 3.6001 m, then one, two or three equal fitting pieces
@@ -23,13 +21,11 @@ double DoubleFittingPiece(double b);
 double TripleFittingPiece(double b);
 
 // The pieces of the element laid along a joint, in laying order, and the standard piece the
-// layout prefers. JointElementLayout is a part of CJoint and only of it (only CJoint makes or
-// copies one): it lays the joint's length, read through the joint it is part of.
+// layout prefers. The joint holds one (CJoint::Layout) and lays its length into it.
 class JointElementLayout {
 public:
-  // Divides Length into element pieces (ElementLengths). False, and nothing laid, while no
-  // document is current.
-  bool LayoutElements();
+  // Divides a joint of length L (m) into element pieces (ElementLengths).
+  void LayoutElements(double L);
   int CountStandardElements() const;
   int CountFittingElements() const;
   double GetLastElementLength() const;
@@ -37,14 +33,4 @@ public:
   bool SL800 = false;      // standard pieces of 0.8 m
   bool StandardLength1200 = true;  // standard pieces of 1.2 m
   ObjectVector<double> ElementLengths;  // m, in laying order
-
-private:
-  friend class CJoint;
-  JointElementLayout() = default;
-  JointElementLayout(const JointElementLayout&) = default;
-  JointElementLayout& operator=(const JointElementLayout&) = default;
-  ~JointElementLayout() = default;
-
-  // The joint this layout is part of.
-  const CJoint& Joint() const;
 };

@@ -25,7 +25,7 @@ void WriteJointRecord(const CJoint& joint, TextWriter& out) {
   out << joint.sele << ' ' << joint.selds << ' ';
   out << joint.ALType << ' ' << joint.SFType << ' ';
   const bool conical = false;
-  for (bool flag : {joint.Perp, joint.SlabLeft, joint.IsFixed(), joint.Dynamic, joint.StandardLength1200, joint.SL800,
+  for (bool flag : {joint.Perp, joint.SlabLeft, joint.IsFixed(), joint.Dynamic, joint.Layout().StandardLength1200, joint.Layout().SL800,
                     conical, joint.WithCorbelResist, joint.bCDev, joint.b4ds})
     out << flag << ' ';
   out << joint.ShearReinfType << ' ';
@@ -51,11 +51,11 @@ bool ReadJointRecord(CJoint& joint, TextStream& in, double V) {
   if (V > 2020.0151) in >> joint.sele >> joint.selds;
   in >> joint.ALType >> joint.SFType;
   bool fixed = false;  // derived from my, read and dropped
-  in >> joint.Perp >> joint.SlabLeft >> fixed >> joint.Dynamic >> joint.StandardLength1200;
+  in >> joint.Perp >> joint.SlabLeft >> fixed >> joint.Dynamic >> joint.Layout().StandardLength1200;
   if (V > 2020.0031)
-    in >> joint.SL800;
+    in >> joint.Layout().SL800;
   else
-    joint.SL800 = false;
+    joint.Layout().SL800 = false;
   if (V > 1.021) {
     bool conical = false;  // no longer used, read and dropped
     in >> conical;

@@ -293,8 +293,8 @@ double CJoint::GetBendingFactor(const Montak* element, double& available, double
   const double a = hookInSlab ? std::min(ls, element->GetHook()) : std::min(ls, GetAvailableAnchorage(element));
   // The length the bars need is the one vRd.ls and vRd.h take: at least the minimum lap
   // length l0,min (EN 1992-1-1, 8.7.3 (1) (8.11)) and anchorage length lb,min (8.4.4 (1) (8.6)).
-  const double r = LapsBars(t) ? GetRequiredLapLength(*element, 1.0, IsShallowSection())
-                                    : GetRequiredAnchorageLength(*element, 1.0, 1.0);
+  const double r = LapsBars(t) ? Bonds().GetRequiredLapLength(*element, 1.0, IsShallowSection())
+                                 : Bonds().GetRequiredAnchorageLength(*element, 1.0, 1.0);
   available = a;
   required = r;
   // An available length of nothing or less counts as 0.00001 m, so the factor grows

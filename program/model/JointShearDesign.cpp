@@ -41,6 +41,10 @@ double AdditionalLongitudinalAs(double cotTheta, double vEd, double fyd) {
   return fyd > 0.0 ? cotTheta * vEd * 0.5 * 0.001 / fyd : 0.0;
 }
 
+// Lines of bars at the transverse spacing sQ along a joint of length L (m), the first sQ/2 from
+// its start: (sQ/2 + L) / sQ, cut.
+int BarLinesAlong(double L, double sQ) { return ClampToInt((0.5 * sQ + L) / sQ); }
+
 // A length in whole millimetres as the texts show it: × 1000, rounded to three decimals,
 // then cut.
 std::string Millimetres(double x) { return FormatInt(ClampToInt(Round3(x * 1000.0, true))); }
@@ -157,10 +161,6 @@ bool JointShearDesign::DesignShearQSR() {
   QsrAnchorCount = QsrElementsPerLine = QsrLineCount = 0;
   QsrCount2PerLine = QsrCount3PerLine = QsrCount2Total = QsrCount3Total = 0;
   QsrExtraAs = 0.0;
-  QsrCountText.clear();
-  Qsr2Text.clear();
-  Qsr3Text.clear();
-  QsrDesignText.clear();
   const Material* concrete = joint.GetConcrete();
   const Material* steel = joint.GetSteel();
   if (joint.ShearReinfType != kShearReinfQsr || !concrete || !steel) return false;
@@ -244,8 +244,6 @@ bool JointShearDesign::DesignShearQSR() {
     // Products in double, so that a joint length from a broken file cannot overflow them.
     QsrCount2Total = ClampToInt(static_cast<double>(QsrCount2PerLine) * QsrLineCount);
     QsrCount3Total = ClampToInt(static_cast<double>(QsrLineCount) * QsrCount3PerLine);
-  } else {
-    QsrCountText = context.GetText(kTextNoQsrDesign);
   }
   if (!TakesQsrElements()) QsrValid = false;
   return QsrValid;
@@ -258,8 +256,6 @@ bool JointShearDesign::DesignShearBars() {
   const CJoint& joint = Joint();
   BarLineCount = BarCount = 0;
   BarExtraAs = BarS = BarDs = BarSQ = 0.0;
-  BarCountText.clear();
-  BarAreaText.clear();
   const Material* concrete = joint.GetConcrete();
   const Material* steel = joint.GetSteel();
   if (joint.ShearReinfType != kShearReinfBars || !concrete || !steel) return false;
@@ -303,6 +299,7 @@ bool JointShearDesign::DesignShearBars() {
       BarSQ = Q;
       BarS = s;
       BarDs = ds;
+      BarLineCount = BarLinesAlong(joint.Length, Q);
       return true;
     }
   }
@@ -318,41 +315,35 @@ const QSRS* JointShearDesign::FindThreeAnchorElement() const {
   return nullptr;
 }
 
-std::string JointShearDesign::GetQSR2Text() {
-  const CJoint& joint = Joint();
-  Qsr2Text.clear();
+std::string JointShearDesign::GetQSR2Text() const {
+  std::string text;
   if (QsrValid && ShearElements[0].AnchorCount == 2) {
-    if (joint.GetProject().QsrOptions.bTiled)
-      Qsr2Text = FormatInt(QsrCount2PerLine) + " x " + ShearElements[0].GetDesignation(true, false, 0) + kFiveBlanks;
-    if (QsrLineCount == 0) Qsr2Text = kNoReinforcementNeeded;
+    if (Joint().GetProject().QsrOptions.bTiled)
+      text = FormatInt(QsrCount2PerLine) + " x " + ShearElements[0].GetDesignation(true, false, 0) + kFiveBlanks;
+    if (QsrLineCount == 0) text = kNoReinforcementNeeded;
   }
-  return Qsr2Text;
+  return text;
 }
 
-std::string JointShearDesign::GetQSR3Text() {
-  const CJoint& joint = Joint();
-  Qsr3Text.clear();
+std::string JointShearDesign::GetQSR3Text() const {
+  std::string text;
   const QSRS* three = FindThreeAnchorElement();
   if (QsrValid && three) {
-    if (joint.GetProject().QsrOptions.bTiled)
-      Qsr3Text = FormatInt(QsrCount3PerLine) + " x " + three->GetDesignation(true, false, 0) + kFiveBlanks;
-    if (QsrLineCount == 0) Qsr3Text = kNoReinforcementNeeded;
+    if (Joint().GetProject().QsrOptions.bTiled)
+      text = FormatInt(QsrCount3PerLine) + " x " + three->GetDesignation(true, false, 0) + kFiveBlanks;
+    if (QsrLineCount == 0) text = kNoReinforcementNeeded;
   }
-  return Qsr3Text;
+  return text;
 }
 
-std::string JointShearDesign::GetQSRCountText(bool withDesign) {
+std::string JointShearDesign::GetQSRCountText(bool withDesign) const {
   return GetQSRCountText(withDesign, theDesignContext().InterfaceForm());
 }
 
-std::string JointShearDesign::GetQSRCountText(bool withDesign, const TextForm& form) {
-  const CJoint& joint = Joint();
-  if (!QsrValid) {
-    QsrCountText = theDesignContext().GetText(kTextNoQsrDesign, form.language);
-    return QsrCountText;
-  }
+std::string JointShearDesign::GetQSRCountText(bool withDesign, const TextForm& form) const {
+  if (!QsrValid) return theDesignContext().GetText(kTextNoQsrDesign, form.language);
   std::string text;
-  if (joint.GetProject().QsrOptions.bTiled) {
+  if (Joint().GetProject().QsrOptions.bTiled) {
     if (QsrCount2PerLine > 0) text += GetQSR2Text();
     if (QsrCount3PerLine > 0) text += GetQSR3Text();
   } else {
@@ -362,8 +353,7 @@ std::string JointShearDesign::GetQSRCountText(bool withDesign, const TextForm& f
     text = kNoReinforcementNeeded;
   else if (withDesign)
     text += "\r\n" + GetQSRDesignText(false, form);
-  QsrCountText = text;
-  return QsrCountText;
+  return text;
 }
 
 std::string JointShearDesign::GetQSRSpacingText() const { return GetQSRSpacingText(theDesignContext().InterfaceForm()); }
@@ -373,17 +363,15 @@ std::string JointShearDesign::GetQSRSpacingText(const TextForm& form) const {
   return TransverseSpacingText(ShearElements[0].sQ, form);
 }
 
-std::string JointShearDesign::GetQSRDesignText(bool withDetail) {
+std::string JointShearDesign::GetQSRDesignText(bool withDetail) const {
   return GetQSRDesignText(withDetail, theDesignContext().InterfaceForm());
 }
 
-std::string JointShearDesign::GetQSRDesignText(bool withDetail, const TextForm& form) {
-  const CJoint& joint = Joint();
-  QsrDesignText.clear();
-  if (!QsrValid || QsrLineCount == 0) return QsrDesignText;
+std::string JointShearDesign::GetQSRDesignText(bool withDetail, const TextForm& form) const {
+  if (!QsrValid || QsrLineCount == 0) return {};
   const QSRS& first = ShearElements[0];
   std::string text = "\xCE\xA3 ";  // Σ
-  if (joint.GetProject().QsrOptions.bTiled) {
+  if (Joint().GetProject().QsrOptions.bTiled) {
     if (QsrCount2Total > 0 && first.AnchorCount == 2)
       text += FormatInt(QsrCount2Total) + " x " + first.GetDesignation(true, withDetail, 0);
     if (QsrCount3Total > 0) {
@@ -398,13 +386,12 @@ std::string JointShearDesign::GetQSRDesignText(bool withDetail, const TextForm& 
   // as.QSR = anchor area per s / sQ, in cm²/m
   const double area = first.sQ > 0.0 ? first.GetAreaPerLength(1.0) / first.sQ * 10000.0 : 0.0;
   text += ", as.QSR = " + FormatNumber(area, 2, false, form.separator) + " cm\xC2\xB2/m" + kFiveBlanks;
-  QsrDesignText = text;
-  return QsrDesignText;
+  return text;
 }
 
-std::string JointShearDesign::GetQSRResultText() { return GetQSRResultText(theDesignContext().InterfaceForm()); }
+std::string JointShearDesign::GetQSRResultText() const { return GetQSRResultText(theDesignContext().InterfaceForm()); }
 
-std::string JointShearDesign::GetQSRResultText(const TextForm& form) {
+std::string JointShearDesign::GetQSRResultText(const TextForm& form) const {
   const CJoint& joint = Joint();
   if (!QsrValid) {
     std::string text = theDesignContext().GetText(kTextNoQsrDesign, form.language);
@@ -422,18 +409,14 @@ std::string JointShearDesign::GetQSRResultText(const TextForm& form) {
   return text + GetQSRSpacingText(form) + "\r\n" + GetQSRDesignText(false, form);
 }
 
-std::string JointShearDesign::GetBarCountText() { return GetBarCountText(theDesignContext().InterfaceForm()); }
+std::string JointShearDesign::GetBarCountText() const { return GetBarCountText(theDesignContext().InterfaceForm()); }
 
-std::string JointShearDesign::GetBarCountText(const TextForm& form) {
-  const CJoint& joint = Joint();
+std::string JointShearDesign::GetBarCountText(const TextForm& form) const {
   if (BarValid && BarCount > 0)
-    BarCountText = FormatInt(BarCount) + " \xC3\x98 " + Millimetres(BarDs) + " / " + Millimetres(BarS) + " (" +
-                   theDesignContext().GetText(kTextPerMetre, form.language) + ")";
-  else if (BarValid)
-    BarCountText.clear();
-  else
-    BarCountText = theDesignContext().GetText(kTextNoBarDesign, form.language) + (joint.B2 < 0.19999 ? kThinMember : "");
-  return BarCountText;
+    return FormatInt(BarCount) + " \xC3\x98 " + Millimetres(BarDs) + " / " + Millimetres(BarS) + " (" +
+           theDesignContext().GetText(kTextPerMetre, form.language) + ")";
+  if (BarValid) return {};
+  return theDesignContext().GetText(kTextNoBarDesign, form.language) + (Joint().B2 < 0.19999 ? kThinMember : "");
 }
 
 std::string JointShearDesign::GetBarSpacingText() const { return GetBarSpacingText(theDesignContext().InterfaceForm()); }
@@ -451,24 +434,21 @@ std::string JointShearDesign::GetBarLayoutText() const {
          FormatInt(BarCount - 1) + "x" + Millimetres(BarS) + ")";
 }
 
-std::string JointShearDesign::GetBarAreaText() { return GetBarAreaText(theDesignContext().InterfaceForm()); }
+std::string JointShearDesign::GetBarAreaText() const { return GetBarAreaText(theDesignContext().InterfaceForm()); }
 
-std::string JointShearDesign::GetBarAreaText(const TextForm& form) {
-  const CJoint& joint = Joint();
-  BarAreaText.clear();
-  if (!BarValid || BarCount < 1 || !(BarS > 0.0) || !(BarSQ > 0.0)) return BarAreaText;
-  BarLineCount = ClampToInt((0.5 * BarSQ + joint.Length) / BarSQ);           // lines along the joint
-  const int total = ClampToInt(static_cast<double>(BarLineCount) * BarCount);  // in double: no overflow
-  const int dsMm = ClampToInt(BarDs * 1000.0);                                  // cut, not rounded
-  const double aswCm = BarShearArea(BarDs, BarS, BarSQ) * 10000.0;              // asw in cm²/m
-  BarAreaText = "\xCE\xA3 " + FormatInt(total) + " \xC3\x98 " + FormatInt(dsMm) + " , asw = " + FormatNumber(aswCm, 2, false, form.separator) +
-                " cm\xC2\xB2/m" + kFiveBlanks;
-  return BarAreaText;
+std::string JointShearDesign::GetBarAreaText(const TextForm& form) const {
+  if (!BarValid || BarCount < 1 || !(BarS > 0.0) || !(BarSQ > 0.0)) return {};
+  const int lines = BarLinesAlong(Joint().Length, BarSQ);                 // lines along the joint
+  const int total = ClampToInt(static_cast<double>(lines) * BarCount);   // in double: no overflow
+  const int dsMm = ClampToInt(BarDs * 1000.0);                            // cut, not rounded
+  const double aswCm = BarShearArea(BarDs, BarS, BarSQ) * 10000.0;        // asw in cm²/m
+  return "\xCE\xA3 " + FormatInt(total) + " \xC3\x98 " + FormatInt(dsMm) + " , asw = " +
+         FormatNumber(aswCm, 2, false, form.separator) + " cm\xC2\xB2/m" + kFiveBlanks;
 }
 
-std::string JointShearDesign::GetBarResultText() { return GetBarResultText(theDesignContext().InterfaceForm()); }
+std::string JointShearDesign::GetBarResultText() const { return GetBarResultText(theDesignContext().InterfaceForm()); }
 
-std::string JointShearDesign::GetBarResultText(const TextForm& form) {
+std::string JointShearDesign::GetBarResultText(const TextForm& form) const {
   if (BarValid && BarCount < 1) return kNoReinforcementNeeded;
   std::string text = GetBarCountText(form);
   if (BarValid && BarCount >= 1) text += "\r\n" + GetBarSpacingText(form) + "\r\n" + GetBarAreaText(form);

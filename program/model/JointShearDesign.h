@@ -51,29 +51,26 @@ public:
   // Where the drawings put the shear-force diagram below the section.
   Pt GetShearDiagramOrigin() const;
   // Result texts in the interface language with its decimal separator, or in the language
-  // and with the separator of form (the report's). Those named after a field are kept in it
-  // (QsrCountText, Qsr2Text, Qsr3Text, QsrDesignText, BarCountText, BarAreaText);
-  // GetBarAreaText also sets BarLineCount.
-  std::string GetQSRCountText(bool withDesign);
-  std::string GetQSRCountText(bool withDesign, const TextForm& form);
-  std::string GetQSR2Text();
-  std::string GetQSR3Text();
+  // and with the separator of form (the report's).
+  std::string GetQSRCountText(bool withDesign) const;
+  std::string GetQSRCountText(bool withDesign, const TextForm& form) const;
+  std::string GetQSR2Text() const;
+  std::string GetQSR3Text() const;
   std::string GetQSRSpacingText() const;
   std::string GetQSRSpacingText(const TextForm& form) const;
-  std::string GetQSRDesignText(bool withDetail);
-  std::string GetQSRDesignText(bool withDetail, const TextForm& form);
-  std::string GetQSRResultText();
-  std::string GetQSRResultText(const TextForm& form);
-  std::string GetBarCountText();
-  std::string GetBarCountText(const TextForm& form);
+  std::string GetQSRDesignText(bool withDetail) const;
+  std::string GetQSRDesignText(bool withDetail, const TextForm& form) const;
+  std::string GetQSRResultText() const;
+  std::string GetQSRResultText(const TextForm& form) const;
+  std::string GetBarCountText() const;
+  std::string GetBarCountText(const TextForm& form) const;
   std::string GetBarSpacingText() const;
   std::string GetBarSpacingText(const TextForm& form) const;
   std::string GetBarLayoutText() const;
-  std::string GetBarAreaText();
-  std::string GetBarAreaText(const TextForm& form);
-  std::string GetBarResultText();
-  std::string GetBarResultText(const TextForm& form);
-
+  std::string GetBarAreaText() const;
+  std::string GetBarAreaText(const TextForm& form) const;
+  std::string GetBarResultText() const;
+  std::string GetBarResultText(const TextForm& form) const;
 
   // The ten places of shear elements; the QSR design fills them.
   std::array<QSRS, kShearElementCount> ShearElements;
@@ -87,14 +84,13 @@ public:
   int QsrCount2Total = 0;
   int QsrCount3Total = 0;
   bool QsrValid = false;
-  std::string QsrCountText, Qsr2Text, Qsr3Text, QsrDesignText;
   double ShearReinfLength = 0.0;  // m over which vEd exceeds the concrete resistance
   double SeldA = 0.0;             // anchor diameter chosen for the QSR design, 0 free
   double QsrExtraAs = 0.0;        // m²/m
 
   // Results of the bar design
   int BarCount = 0;
-  int BarLineCount = 0;
+  int BarLineCount = 0;  // lines of bars along the joint
   bool BarValid = false;
   double BarExtraAs = 0.0;  // m²/m
   double BarDsGiven = 0.0;  // m, 0 free
@@ -102,7 +98,6 @@ public:
   double BarSQ = 0.2;
   double BarS = 0.0;
   double BarDs = 0.0;
-  std::string BarCountText, BarAreaText;
 
 private:
   friend class CJoint;

@@ -125,13 +125,13 @@ double CJointWSC::GetAnchorageResistance(const Montak* element) const {
 
 BondLengthTerms CJointWSC::GetAnchorageTerms(const Montak* element) const {
   if (!element || !GetConcrete() || !GetSteel()) return {};
-  return CJoint::GetAnchorageTerms(*element, GetAlpha1(true, element), GetAlpha5(), GetAvailableAnchorage(element));
+  return Bonds().GetAnchorageTerms(*element, GetAlpha1(true, element), GetAlpha5(), GetAvailableAnchorage(element));
 }
 
 BondLengthTerms CJointWSC::GetLapTerms(const Montak* element, LapMember member) const {
   if (!element) return {};
   // r = min(1, available length / l0), none below l0,min or without the materials
-  return CJoint::GetLapTerms(*element, GetAlpha1(false, element), IsShallowSection(),
+  return Bonds().GetLapTerms(*element, GetAlpha1(false, element), IsShallowSection(),
                              member == LapMember::kFirst ? GetAvailableAnchorage(element) : GetAvailableLapLength(element));
 }
 

@@ -84,7 +84,7 @@ double CJointWWA::GetAnchorageResistance(const Montak* element) const {
 
 BondLengthTerms CJointWWA::GetAnchorageTerms(const Montak* element) const {
   if (!element || !GetConcrete() || !GetSteel()) return {};
-  return CJoint::GetAnchorageTerms(*element, GetAlpha1(true, element), GetAlpha5(), GetAvailableAnchorage(element));
+  return Bonds().GetAnchorageTerms(*element, GetAlpha1(true, element), GetAlpha5(), GetAvailableAnchorage(element));
 }
 
 double CJointWWA::GetLapResistance(const Montak* element) const {
@@ -98,7 +98,7 @@ double CJointWWA::GetLapResistance(const Montak* element) const {
 BondLengthTerms CJointWWA::GetLapTerms(const Montak* element, LapMember /*member*/) const {
   if (!element || !GetConcrete() || !GetSteel()) return {};
   // l0 in good bond, at least l0,min; r = min(1, ls / l0)
-  return CJoint::GetLapTerms(*element, GetAlpha1(false, element), true, GetAvailableLapLength(element));
+  return Bonds().GetLapTerms(*element, GetAlpha1(false, element), true, GetAvailableLapLength(element));
 }
 
 double CJointWWA::GetRequiredRatioFactor(const Montak* element, bool /*flag*/) const {

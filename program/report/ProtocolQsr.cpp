@@ -111,7 +111,7 @@ double Degrees(double cotTheta) { return cotTheta > 0.0 ? RadToDeg(std::atan(1.0
 void Protocol::WriteQsrDesign(ReportStream& s) const {
   const ReportContext& c = s.Context();
   if (!Document || !c.Joint || !c.ShearElement || !c.Element || !c.Steel || !c.Concrete || !c.ShearFunction) return;
-  CJoint& j = *c.Joint;
+  const CJoint& j = *c.Joint;
   const QSRS& q = *c.ShearElement;
   const Montak* const el = c.Element;
   const Material& concrete = *c.Concrete;

@@ -287,7 +287,7 @@ bool Protocol::ShowsShearDrawing(const CJoint& joint) {
 }
 
 void Protocol::WriteDrawings(const ReportContext& c, bool pictures) {
-  CJoint* const joint = c.Joint;
+  const CJoint* const joint = c.Joint;
   if (!Document || !joint || !ShowsShearDrawing(*joint)) return;
   ReportStream s(c);
   int w = 0, h = 0;
@@ -478,11 +478,11 @@ void Protocol::WriteMaterialData(const ReportContext& c) {
 
 void Protocol::WriteElementTable(const ReportContext& c) {
   if (!Document || !c.Joint) return;
-  CJoint& j = *c.Joint;
+  const CJoint& j = *c.Joint;
   const Montak& el = j.Element;
-  const int S = j.CountStandardElements();
-  const int F = j.CountFittingElements();
-  const double Lf = j.GetLastElementLength();
+  const int S = j.Layout().CountStandardElements();
+  const int F = j.Layout().CountFittingElements();
+  const double Lf = j.Layout().GetLastElementLength();
   const int type = el.GetType();
   const bool twoPart = type == 48;
   const bool fourDs = type == 6 || type == 39 || type == 44;
@@ -531,7 +531,7 @@ void Protocol::WriteElementTable(const ReportContext& c) {
     }
     s << kTrEnd;
   };
-  if (S > 0) row(1, S, j.ElementLengths.GetCount() > 0 ? *j.ElementLengths.GetAt(0) : 0.0);
+  if (S > 0) row(1, S, j.Layout().ElementLengths.GetCount() > 0 ? *j.Layout().ElementLengths.GetAt(0) : 0.0);
   if (F > 0 && Lf > 0.01) row(2, F, Lf);
   s << kTBodyEnd << kTableEnd;
   Buffer += s.Text();

@@ -30,7 +30,7 @@ const char* GoverningTerms(bool concreteCarries) {
 
 void Protocol::WriteSlabShearCheck(const ReportContext& c) {
   if (!Document || !c.HasJointAndMaterials()) return;
-  CJoint& j = *c.Joint;
+  const CJoint& j = *c.Joint;
   const Montak* const el = c.Element;
   const Material& concrete = *c.Concrete;
   const Material& steel = *c.Steel;

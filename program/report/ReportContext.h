@@ -45,7 +45,7 @@ struct ReportContext {
   ReportPage Page;
 
   // --- The selected joint (all null without one) ---
-  CJoint* Joint = nullptr;
+  const CJoint* Joint = nullptr;
   const Montak* Element = nullptr;
   const Material* Concrete = nullptr;
   const Material* Steel = nullptr;

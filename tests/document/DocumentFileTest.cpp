@@ -584,7 +584,7 @@ TEST_F(DocumentFileTest, OpenDesignsEveryJointOnce) {
   CMONTAKDoc back(&host);
   const int before = back.GetDesignRunCount();
   // Before the read the joints have the default 2 m (two 1.2 m pieces), which no row has.
-  EXPECT_EQ(back.GetJoint(kCOR)->ElementLengths.GetCount(), 2);
+  EXPECT_EQ(back.GetJoint(kCOR)->Layout().ElementLengths.GetCount(), 2);
   ASSERT_TRUE(back.OnOpenDocument(path));
   EXPECT_EQ(back.GetDesignRunCount() - before, kSystemCount);  // one design of each joint
   EXPECT_EQ(back.Project.ConcreteName, "C30/37");
@@ -592,11 +592,11 @@ TEST_F(DocumentFileTest, OpenDesignsEveryJointOnce) {
   for (const Row* row = rows; const JointSystem& system : kJointSystems) {
     SCOPED_TRACE(system.key.text);
     const CJoint& joint = *back.GetJoint(system.code);
-    ASSERT_EQ(joint.ElementLengths.GetCount(), static_cast<int>(row->pieces.size()));
-    for (int k = 0; k < joint.ElementLengths.GetCount(); ++k)
-      EXPECT_NEAR(joint.ElementLengths[k], row->pieces[static_cast<std::size_t>(k)], 1e-9) << k;
-    EXPECT_EQ(joint.CountStandardElements(), row->standard);
-    EXPECT_EQ(joint.CountFittingElements(), static_cast<int>(row->pieces.size()) - row->standard);
+    ASSERT_EQ(joint.Layout().ElementLengths.GetCount(), static_cast<int>(row->pieces.size()));
+    for (int k = 0; k < joint.Layout().ElementLengths.GetCount(); ++k)
+      EXPECT_NEAR(joint.Layout().ElementLengths[k], row->pieces[static_cast<std::size_t>(k)], 1e-9) << k;
+    EXPECT_EQ(joint.Layout().CountStandardElements(), row->standard);
+    EXPECT_EQ(joint.Layout().CountFittingElements(), static_cast<int>(row->pieces.size()) - row->standard);
     // Agreement with the saved document: the opened one designs with the file's concrete.
     const double vRd = joint.GetResistance(kResistanceGoverning, &joint.Element, false);
     EXPECT_GT(vRd, 0.0);
@@ -769,9 +769,8 @@ std::string OpenedState(CMONTAKDoc& doc, bool read) {
                   j->QsrCount3PerLine, j->QsrCount2Total, j->QsrCount3Total, j->BarCount, j->BarLineCount,
                   static_cast<int>(j->QsrValid), static_cast<int>(j->BarValid)})
       s += " " + std::to_string(v);
-    s += " " + j->QsrCountText + " " + j->Qsr2Text + " " + j->Qsr3Text + " " + j->QsrDesignText + " " +
-         j->BarCountText + " " + j->BarAreaText + " lengths";
-    for (double v : j->ElementLengths) s += number(v);
+    s += " " + j->GetQSRResultText() + " " + j->GetBarResultText() + " lengths";
+    for (double v : j->Layout().ElementLengths) s += number(v);
     s += " resistances";
     for (int r = 0; r <= kResistanceGoverning; ++r) s += number(j->GetResistance(r, &j->Element, false));
     s += "\n";
@@ -856,6 +855,6 @@ TEST_F(DocumentFileTest, ANewDocumentHasItsSevenDesignedJoints) {
     const auto* drawing = dynamic_cast<const DrawCJoint*>(doc.GetJointDrawing(system.code));
     ASSERT_NE(drawing, nullptr);
     EXPECT_EQ(drawing->GetJoint(), doc.GetJoint(system.code));
-    EXPECT_GT(doc.GetJoint(system.code)->ElementLengths.GetCount(), 0);  // the design laid out its elements
+    EXPECT_GT(doc.GetJoint(system.code)->Layout().ElementLengths.GetCount(), 0);  // the design laid out its elements
   }
 }

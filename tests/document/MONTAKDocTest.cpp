@@ -353,13 +353,13 @@ TEST_F(MONTAKDocTest, ADesignChangeDesignsAndModifies) {
   CMONTAKDoc doc(&host);
   CJoint& joint = *doc.GetJoint(kWWA);
   // The constructor designed the default 2 m: n = 1 − trunc((2 − 0.0499) / −1.2) = 2 pieces.
-  EXPECT_EQ(joint.ElementLengths.GetCount(), 2);
+  EXPECT_EQ(joint.Layout().ElementLengths.GetCount(), 2);
   joint.Length = 3.6;  // three standard pieces of 1.2 m
   doc.SetModifiedFlag(false);
-  EXPECT_EQ(joint.ElementLengths.GetCount(), 2);  // the flag never designs
+  EXPECT_EQ(joint.Layout().ElementLengths.GetCount(), 2);  // the flag never designs
   doc.DesignChanged();
   EXPECT_TRUE(doc.IsModified());
-  EXPECT_EQ(joint.ElementLengths.GetCount(), 3);
+  EXPECT_EQ(joint.Layout().ElementLengths.GetCount(), 3);
   doc.SetModifiedFlag(false);
   EXPECT_FALSE(doc.IsModified());
   doc.SetSelJoint(JointSystemCode::kNone);
@@ -573,7 +573,7 @@ TEST_F(MONTAKDocTest, OneEditOneDesign) {
     EXPECT_EQ(result.outcome, row.outcome);
     EXPECT_EQ(doc.GetDesignRunCount() - runs, row.runs);
     EXPECT_EQ(doc.IsModified(), row.runs > 0);
-    EXPECT_EQ(joint.ElementLengths.GetCount(), row.pieces);
+    EXPECT_EQ(joint.Layout().ElementLengths.GetCount(), row.pieces);
   }
   CMONTAKDoc doc(&host);
   const int runs = doc.GetDesignRunCount();

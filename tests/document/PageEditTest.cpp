@@ -78,7 +78,7 @@ std::vector<EditCase> EditCases() {
          return doc.EditJointOption(kOptionStandard800, true, choose);
        },
        [](CMONTAKDoc&, CJoint& joint) { ApplyPageOption(joint, kOptionStandard800, true); },
-       [](const CMONTAKDoc&, const CJoint& joint) { return joint.SL800 && !joint.StandardLength1200; }},
+       [](const CMONTAKDoc&, const CJoint& joint) { return joint.Layout().SL800 && !joint.Layout().StandardLength1200; }},
       {"concrete", kWWA,
        [](CMONTAKDoc& doc, const ElementChooser& choose) { return doc.EditMaterial(false, "C50/60", choose); },
        [](CMONTAKDoc& doc, CJoint&) { doc.Project.ConcreteName = "C50/60"; },

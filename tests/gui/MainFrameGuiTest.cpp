@@ -1273,8 +1273,8 @@ TEST_F(MainFrameGui, EverySystemChosenInAReopenedProjectHasItsElementsAndOneUtil
     ASSERT_TRUE(SendCommand(*frame_, c.command));
     ASSERT_EQ(opened.SelJoint, system);
     const CJoint& joint = *opened.GetSelJoint();
-    EXPECT_EQ(joint.CountStandardElements(), c.standard);
-    EXPECT_EQ(joint.CountFittingElements(), c.fitting);
+    EXPECT_EQ(joint.Layout().CountStandardElements(), c.standard);
+    EXPECT_EQ(joint.Layout().CountFittingElements(), c.fitting);
 
     // The input page: the element saved, the load saved.
     PageResult shown;
@@ -1299,8 +1299,8 @@ TEST_F(MainFrameGui, EverySystemChosenInAReopenedProjectHasItsElementsAndOneUtil
     const BillOfMaterials bill = ReadBillOfMaterials(html);
     ASSERT_TRUE(bill.found);
     EXPECT_EQ(bill.rows, (c.standard > 0 ? 1 : 0) + (c.fitting > 0 ? 1 : 0));
-    EXPECT_EQ(bill.standard, joint.CountStandardElements());
-    EXPECT_EQ(bill.fitting, joint.CountFittingElements());
+    EXPECT_EQ(bill.standard, joint.Layout().CountStandardElements());
+    EXPECT_EQ(bill.fitting, joint.Layout().CountFittingElements());
     EXPECT_EQ(bill.fittingLength, c.fittingLength);
     EXPECT_EQ(bill.element.rfind(pageElement, 0), 0u) << bill.element << " / " << pageElement;
     const std::string utilisationLine = "v<sub>Ed</sub> / v<sub>Rd</sub> = </b>";

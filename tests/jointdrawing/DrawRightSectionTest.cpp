@@ -271,7 +271,7 @@ TEST_F(DrawRightSectionTest, QsrElementsInSectionAndPlan) {
     EXPECT_TRUE(section.PlanShearElements[6 + k].LastElement) << k;
   }
   // The QSR result lines: the design text over lines 3 to 5, each line 0.5 s below the last.
-  const std::string design = joint.QsrDesignText;
+  const std::string design = joint.GetQSRDesignText(false);
   ASSERT_NE(design.find('+'), std::string::npos);
   EXPECT_EQ(section.ShearTexts[3].Content, design.substr(0, design.find('+')));
   EXPECT_EQ(section.ShearTexts[4].Content.substr(0, 1), "+");

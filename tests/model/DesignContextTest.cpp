@@ -40,8 +40,8 @@ TEST(DesignContextTest, AContextWithoutTheApplicationDesignsAJoint) {
   GiveElement(joint, MakeBox(11, "085-08-15", 0.085, 0.06, 0.03, 0.008, 0.15, 0.2, 0.5));
   joint.Design();
 
-  EXPECT_EQ(joint.ElementLengths.GetCount(), 2);
-  EXPECT_DOUBLE_EQ(joint.ElementLengths[0], 1.2);
+  EXPECT_EQ(joint.Layout().ElementLengths.GetCount(), 2);
+  EXPECT_DOUBLE_EQ(joint.Layout().ElementLengths[0], 1.2);
   ASSERT_TRUE(joint.BarValid);
   EXPECT_DOUBLE_EQ(joint.BarDs, 0.008);
   EXPECT_DOUBLE_EQ(joint.BarS, 0.15);

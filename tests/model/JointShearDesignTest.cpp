@@ -103,8 +103,8 @@ TEST_F(JointShearDesignTest, BarsWithCountsSpacingsAndTexts) {
   EXPECT_EQ(joint->GetBarLayoutText(), "4 x \xC3\x98" "8 - 525 (1x75/3x150)");  // 3·150 + 75
   EXPECT_EQ(joint->GetBarAreaText(), "\xCE\xA3 52 \xC3\x98 8 , asw = 22,34 cm\xC2\xB2/m     ");
   EXPECT_EQ(joint->BarLineCount, 13);
-  EXPECT_EQ(joint->GetBarResultText(), joint->BarCountText + "\r\n" + joint->GetBarSpacingText() + "\r\n" +
-                                           joint->BarAreaText);
+  EXPECT_EQ(joint->GetBarResultText(), joint->GetBarCountText() + "\r\n" + joint->GetBarSpacingText() + "\r\n" +
+                                           joint->GetBarAreaText());
   // The bars laid provide 83.53 kN/m, and the joint resists with what is laid (not with the
   // line's 80 kN/m, which read 1.00 whatever was laid), below vRd.ls 116.558 and vRd.h 2·116.558.
   EXPECT_NEAR(joint->GetShearReinfResistance(&box, nullptr, true), 83.533, kTol);
@@ -306,7 +306,7 @@ TEST_F(JointShearDesignTest, QsrWithAGivenSpacingMustStillCarryTheForce) {
   // Given 0.25: 54.19 < 80, so the given spacing gives no design.
   joint->sQ = 0.25;
   EXPECT_FALSE(joint->DesignShearQSR());
-  EXPECT_EQ(joint->QsrCountText, Text(204));
+  EXPECT_EQ(joint->GetQSRCountText(false), Text(204));
   // Given 0.15: carries 90.32.
   joint->sQ = 0.15;
   EXPECT_TRUE(joint->DesignShearQSR());

@@ -44,8 +44,8 @@ TEST_F(CJointTest, ComparesItsInputsAndBarResults) {
       {"b4ds", [](CJoint& j) { j.b4ds = true; }, true},
       {"Dynamic", [](CJoint& j) { j.Dynamic = true; }, true},
       {"WithCorbelResist", [](CJoint& j) { j.WithCorbelResist = true; }, true},
-      {"SL800", [](CJoint& j) { j.SL800 = true; }, true},
-      {"StandardLength1200", [](CJoint& j) { j.StandardLength1200 = false; }, true},
+      {"SL800", [](CJoint& j) { j.Layout().SL800 = true; }, true},
+      {"StandardLength1200", [](CJoint& j) { j.Layout().StandardLength1200 = false; }, true},
       {"ElementName", [](CJoint& j) { j.ElementName = "T23 12-10"; }, true},
       {"SeldA", [](CJoint& j) { j.SeldA = 0.01; }, true},
       {"BarCount", [](CJoint& j) { j.BarCount = 4; }, true},
@@ -86,8 +86,8 @@ TEST_F(CJointTest, NewJointHasTheDefaultsAndTheDefaultElementOfType26) {
   EXPECT_DOUBLE_EQ(joint.hA, 0.3);
   EXPECT_DOUBLE_EQ(joint.asw, 0.001);
   EXPECT_EQ(joint.SFType, 3);
-  EXPECT_TRUE(joint.StandardLength1200);
-  EXPECT_FALSE(joint.SL800);
+  EXPECT_TRUE(joint.Layout().StandardLength1200);
+  EXPECT_FALSE(joint.Layout().SL800);
   EXPECT_FALSE(joint.WithCorbelResist);
   EXPECT_DOUBLE_EQ(joint.BarSQ, 0.2);
   // The base joint's check has no resistance, so the default element by name is taken.
@@ -147,15 +147,15 @@ TEST_F(CJointTest, SevenSystemsWithTheirCodesAndDefaults) {
 TEST_F(CJointTest, StandardLengthSwitchesExcludeEachOther) {
   CJoint joint;
   joint.SetSL800(true);
-  EXPECT_TRUE(joint.SL800);
-  EXPECT_FALSE(joint.StandardLength1200);
+  EXPECT_TRUE(joint.Layout().SL800);
+  EXPECT_FALSE(joint.Layout().StandardLength1200);
   EXPECT_DOUBLE_EQ(joint.Element.L, 0.8);
   joint.SetSL800(false);  // changes nothing else
-  EXPECT_FALSE(joint.StandardLength1200);
+  EXPECT_FALSE(joint.Layout().StandardLength1200);
   EXPECT_DOUBLE_EQ(joint.Element.L, 0.8);
   joint.SetSL800(true);
   joint.SetStandardLength1200(true);
-  EXPECT_FALSE(joint.SL800);
+  EXPECT_FALSE(joint.Layout().SL800);
   EXPECT_DOUBLE_EQ(joint.Element.L, 1.2);
 }
 
@@ -270,12 +270,12 @@ TEST_F(CJointTest, LayoutTablesAtTheirBorders) {
     TestJoint joint;
     joint.SetProject(&project);
     joint.Length = c.L;
-    joint.SL800 = c.sl800;
-    joint.StandardLength1200 = c.standard1200;
+    joint.Layout().SL800 = c.sl800;
+    joint.Layout().StandardLength1200 = c.standard1200;
     ASSERT_TRUE(joint.LayoutElements());
-    ASSERT_EQ(joint.ElementLengths.GetCount(), static_cast<int>(c.pieces.size()));
-    for (int i = 0; i < joint.ElementLengths.GetCount(); ++i)
-      EXPECT_DOUBLE_EQ(joint.ElementLengths[i], c.pieces[static_cast<std::size_t>(i)]);
+    ASSERT_EQ(joint.Layout().ElementLengths.GetCount(), static_cast<int>(c.pieces.size()));
+    for (int i = 0; i < joint.Layout().ElementLengths.GetCount(); ++i)
+      EXPECT_DOUBLE_EQ(joint.Layout().ElementLengths[i], c.pieces[static_cast<std::size_t>(i)]);
   }
 }
 
@@ -297,16 +297,16 @@ TEST_F(CJointTest, LayoutCounts) {
     TestJoint joint;
     joint.SetProject(&project);
     joint.Length = c.L;
-    joint.SL800 = c.sl800;
-    joint.StandardLength1200 = c.standard1200;
+    joint.Layout().SL800 = c.sl800;
+    joint.Layout().StandardLength1200 = c.standard1200;
     joint.LayoutElements();
-    EXPECT_EQ(joint.CountStandardElements(), c.standard);
-    EXPECT_EQ(joint.CountFittingElements(), c.fitting);
-    EXPECT_DOUBLE_EQ(joint.GetLastElementLength(), c.last);
+    EXPECT_EQ(joint.Layout().CountStandardElements(), c.standard);
+    EXPECT_EQ(joint.Layout().CountFittingElements(), c.fitting);
+    EXPECT_DOUBLE_EQ(joint.Layout().GetLastElementLength(), c.last);
   }
   TestJoint empty;
-  EXPECT_EQ(empty.CountStandardElements(), 0);
-  EXPECT_DOUBLE_EQ(empty.GetLastElementLength(), 0.0);
+  EXPECT_EQ(empty.Layout().CountStandardElements(), 0);
+  EXPECT_DOUBLE_EQ(empty.Layout().GetLastElementLength(), 0.0);
 }
 
 TEST_F(CJointTest, NoLayoutWithoutADocument) {
@@ -316,11 +316,11 @@ TEST_F(CJointTest, NoLayoutWithoutADocument) {
   project.Document = nullptr;
   joint.Length = 5.0;
   EXPECT_FALSE(joint.LayoutElements());
-  EXPECT_EQ(joint.ElementLengths.GetCount(), 2);  // the last layout stays
+  EXPECT_EQ(joint.Layout().ElementLengths.GetCount(), 2);  // the last layout stays
   // A joint bound to no project has no document either.
   TestJoint unbound;
   EXPECT_FALSE(unbound.LayoutElements());
-  EXPECT_EQ(unbound.ElementLengths.GetCount(), 0);
+  EXPECT_EQ(unbound.Layout().ElementLengths.GetCount(), 0);
 }
 
 TEST_F(CJointTest, AbsurdLengthsLayNoEndlessPieces) {
@@ -328,22 +328,22 @@ TEST_F(CJointTest, AbsurdLengthsLayNoEndlessPieces) {
   joint.SetProject(&project);
   joint.Length = 1.0e12;
   ASSERT_TRUE(joint.LayoutElements());
-  EXPECT_LE(joint.ElementLengths.GetCount(), 10000);
-  joint.StandardLength1200 = false;
+  EXPECT_LE(joint.Layout().ElementLengths.GetCount(), 10000);
+  joint.Layout().StandardLength1200 = false;
   joint.LayoutElements();
-  EXPECT_LE(joint.ElementLengths.GetCount(), 10000);
+  EXPECT_LE(joint.Layout().ElementLengths.GetCount(), 10000);
   joint.Length = -3.0;
   joint.LayoutElements();
-  EXPECT_EQ(joint.ElementLengths.GetCount(), 1);  // one piece of at least 0.6 m
+  EXPECT_EQ(joint.Layout().ElementLengths.GetCount(), 1);  // one piece of at least 0.6 m
 }
 
 TEST_F(CJointTest, DesignLaysTheElements) {
   TestJoint joint;
   joint.SetProject(&project);
   joint.Length = 3.0;
-  joint.StandardLength1200 = false;
+  joint.Layout().StandardLength1200 = false;
   joint.Design();
-  EXPECT_EQ(joint.CountFittingElements(), 3);
+  EXPECT_EQ(joint.Layout().CountFittingElements(), 3);
 }
 
 TEST_F(CJointTest, NameWithHeightRoundsToMillimetresBeforeCuttingToCentimetres) {
@@ -524,8 +524,8 @@ TEST_F(CJointRecordTest, RoundTripKeepsEveryValue) {
   joint.Perp = true;
   joint.SlabLeft = true;
   joint.Dynamic = true;
-  joint.StandardLength1200 = false;
-  joint.SL800 = true;
+  joint.Layout().StandardLength1200 = false;
+  joint.Layout().SL800 = true;
   joint.WithCorbelResist = true;
   joint.bCDev = true;
   joint.b4ds = true;
@@ -570,8 +570,8 @@ TEST_F(CJointRecordTest, OldFileVersionsSkipTheValuesTheyDidNotHave) {
   EXPECT_TRUE(joint.Perp);
   EXPECT_FALSE(joint.SlabLeft);
   EXPECT_FALSE(joint.Dynamic);
-  EXPECT_TRUE(joint.StandardLength1200);
-  EXPECT_FALSE(joint.SL800);
+  EXPECT_TRUE(joint.Layout().StandardLength1200);
+  EXPECT_FALSE(joint.Layout().SL800);
   EXPECT_TRUE(joint.WithCorbelResist);
   EXPECT_TRUE(joint.bCDev);
   EXPECT_FALSE(joint.b4ds);
@@ -596,13 +596,13 @@ TEST_F(CJointRecordTest, VersionGatesOfTheFlags) {
     SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.version);
     TestJoint joint(JointSystemCode::kWallSlabC);
-    joint.SL800 = true;
+    joint.Layout().SL800 = true;
     joint.bCDev = true;
     const std::string head = c.version > 2020.0151 ? "T26 A 2 0.22 0.035 0.18 0.035 0.035 0 0 0 0.3 10 0.15 0.008 0 3 "
                                                    : "T26 A 2 0.22 0.035 0.18 0.035 0 0 0.3 10 0 3 ";
     TextStream in = Stream(head + c.tail);
     ASSERT_TRUE(ReadJointRecord(joint, in, c.version));
-    EXPECT_EQ(joint.SL800, c.sl800);
+    EXPECT_EQ(joint.Layout().SL800, c.sl800);
     EXPECT_EQ(joint.bCDev, c.bCDev);
     EXPECT_EQ(joint.ShearReinfType, c.kind);
     EXPECT_TRUE(joint.WithCorbelResist);
