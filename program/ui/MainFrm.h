@@ -54,6 +54,7 @@ struct WriterPrograms;
 class CMainFrame : public wxAuiMDIParentFrame,
                    public DocumentHost,
                    public SheetHost,
+                   public BarsFrame,
                    public SystemChoiceFrame,
                    public StatusFrame,
                    public PrintingFrame,
@@ -185,7 +186,7 @@ private:
 public:
   // --- end input sheets ---
   // The sheets scroll back to the top, the open settings dialogs are cancelled.
-  void CloseSettingsDialogs();
+  void CloseSettingsDialogs() override;
 
   // --- Drawn values ---
   // Where the editor of a drawn value opens (screen point of the double click).
@@ -232,7 +233,7 @@ public:
   // one of the run when empty) and the document's file; this instance then closes. False
   // (this instance runs on) on Cancel, when the save failed or the program could not be
   // started.
-  bool RestartProgram(const std::string& languageCode = std::string());
+  bool RestartProgram(const std::string& languageCode = std::string()) override;
   // Administrator mode: the password asked (AskPassword); on OK the mode is whether it
   // matches the stored password.
   void OnAdminMode();
@@ -322,15 +323,13 @@ public:
   // The ribbon, the classic bars, the document windows' toolbars and the bars' context menus.
   FrameBars& Bars() { return bars_; }
   const FrameBars& Bars() const { return bars_; }
-  // The bars take the classic menu bar off the frame (HideBars, UpdateMenuBar).
-  using wxAuiMDIParentFrame::DetachMenuBar;
   // The active ribbon category (FrameBars), -1 without a ribbon.
   int GetActiveCategoryIndex() const override { return bars_.GetActiveCategoryIndex(); }
   // The dialog bar and the joint system's choice.
   SystemChoice& Systems() { return systems_; }
 
 private:
-  FrameBars bars_{*this};
+  FrameBars bars_{*this, sheets_};
   SystemChoice systems_{*this, bars_, sheets_};
 public:
   // --- end bars ---
@@ -378,7 +377,7 @@ public:
   // The recent-file items of the classic File menus: "&1 name" … with the commands 57616 + i
   // in place of the placeholder item 57616, or the placeholder, disabled, while the list is
   // empty. Run whenever the list changes.
-  void UpdateRecentFileMenus();
+  void UpdateRecentFileMenus() override;
   // The same for one menu (and its submenus) that holds the placeholder; placeholder is the
   // item's text for an empty list.
   static void FillRecentFileItems(wxMenu& menu, const wxString& placeholder);
@@ -472,6 +471,13 @@ private:
 
   // --- What the frame's parts ask of it besides the above ---
   wxFrame& Window() override { return *this; }
+  void TakeOffMenuBar() override { DetachMenuBar(); }
+  void FillRecentFiles(wxMenu& menu, const wxString& placeholder) override { FillRecentFileItems(menu, placeholder); }
+  void BindSystemCommands() override { systems_.BindSystemCommands(); }
+  void BindDialogBar() override { systems_.BindDialogBar(); }
+  void UpdateSystemGalleries() override { systems_.UpdateSystemGalleries(); }
+  bool CloseReportWindows() override { return reports_.CloseReportWindows(); }
+  void RunReport(bool inWindow, bool withImages) override { reports_.RunReport(inWindow, withImages); }
   void RefreshDialogBar() override { systems_.RefreshDialogBar(); }
   void HideBars() override { bars_.HideBars(); }
   void UpdateChildToolbars() override { bars_.UpdateChildToolbars(); }
