@@ -228,6 +228,14 @@ EditResult CMONTAKDoc::EditJointValue(PageValue value, double typed, double befo
   return result;
 }
 
+bool CMONTAKDoc::SelectJointSystem(JointSystemCode system, SystemSelection how) {
+  if (!FindJointSystem(system)) return false;
+  const bool changed = system != SelJoint;
+  SetSelJoint(system);
+  if (how == SystemSelection::kEdit) SetModifiedFlag(true);
+  return changed;
+}
+
 JointEditResult CMONTAKDoc::StepJointValue(PageValue value, bool up, const ElementChooser& choose) {
   CJoint* joint = GetSelJoint();
   if (!joint) return {};

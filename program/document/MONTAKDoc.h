@@ -47,6 +47,11 @@ struct ShearPageValueRow;
 // The element combos of the main input page; kBars: the diameter and the spacing together
 // (the element editor of the drawing).
 enum class ElementPick { kType, kDiameter, kSpacing, kBars };
+// How a joint system is chosen (CMONTAKDoc::SelectJointSystem): as an edit of the document
+// (the dialog bar's system list), or as a look at another of its joints (the joint-system
+// commands of the menus, the toolbar and the ribbon's galleries), which leaves the document
+// as it was.
+enum class SystemSelection { kEdit, kView };
 
 // What an edit of the selected joint changed, for the page to show.
 struct JointEditResult {
@@ -109,6 +114,11 @@ public:
   // stored and shown is one the design takes.
   EditResult EditJointValue(PageValue value, double typed, double before, const ElementChooser& choose = nullptr,
                             JointEditResult* change = nullptr);
+  // A joint system chosen: the selected joint becomes the system's. A choice made as an edit
+  // (kEdit) marks the document modified, also when it names the system selected already (the
+  // list's choice is an edit whatever it chose); a view (kView) leaves the modified flag as it
+  // is. Nothing for a code that names no system. True when the selection changed.
+  bool SelectJointSystem(JointSystemCode system, SystemSelection how);
   // A spin step of a value (ApplyPageSpin).
   JointEditResult StepJointValue(PageValue value, bool up, const ElementChooser& choose);
   // A check box or radio button switched (ApplyPageOption).

@@ -13,6 +13,7 @@
 #include "app/InterfaceLanguage.h"
 #include "app/MONTAK.h"
 #include "app/SavePath.h"
+#include "app/WorkMode.h"
 #include "base/Messages.h"
 #include "view/DrawingPdf.h"
 #include "document/MONTAKDoc.h"
@@ -20,7 +21,6 @@
 #include "ui/BrowserView.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
-#include "ui/MainFrm.h"
 #include "ui/MainFrmBars.h"
 #include "ui/PgSpDlg.h"
 #include "ui/PreviewFrame.h"
@@ -33,7 +33,7 @@ bool English() { return theApp().GuiLanguage == kLanguageEnglish; }
 
 }  // namespace
 
-DrawingPrinting::DrawingPrinting(CMainFrame& frame) : frame_(frame) {
+DrawingPrinting::DrawingPrinting(PrintingFrame& frame) : frame_(frame) {
   AskPdfPath = [this](const std::string& proposed) { return ChoosePdfPath(proposed); };
   PrintSetupDialog = ShowPrintSetupDialog;
   // wx's print dialog, then the job; the printer the user chose stays the application's.
@@ -41,7 +41,7 @@ DrawingPrinting::DrawingPrinting(CMainFrame& frame) : frame_(frame) {
     wxPrintDialogData data(GetApplicationPrintData());
     wxPrinter printer(&data);
     std::string printerName;
-    const PrintFate fate = PrintFollowedJob(printer, &frame_, printout, true, &printerName);
+    const PrintFate fate = PrintFollowedJob(printer, &frame_.Window(), printout, true, &printerName);
     // The printer chosen stays, also when the printing system did not take the job.
     if (fate != PrintFate::kCancelled && fate != PrintFate::kFailed)
       SetApplicationPrintData(printer.GetPrintDialogData().GetPrintData());
@@ -61,9 +61,9 @@ void DrawingPrinting::ClosePrintPreview() {
 
 DrawingPrintout::FrameSteps DrawingPrinting::PrintSteps(CMONTAKDoc* document, CMONTAKView* view) {
   DrawingPrintout::FrameSteps steps;
-  steps.Printing = [this](bool on) { frame_.Printing = on; };
+  steps.Printing = [this](bool on) { frame_.SetPrinting(on); };
   steps.HidePropertySheets = [this] { frame_.HidePropertySheets(); };
-  steps.RefreshDialogBar = [this] { frame_.Systems().RefreshDialogBar(); };
+  steps.RefreshDialogBar = [this] { frame_.RefreshDialogBar(); };
   steps.Shown = [this, document, view] { return frame_.GetActiveDoc() == document && frame_.GetActiveDrawingView() == view; };
   return steps;
 }
@@ -76,7 +76,7 @@ void DrawingPrinting::OnFilePrint(wxCommandEvent&) {
   theApp().RestoreDefaultPrinter();
   CMONTAKDoc* document = frame_.GetActiveDoc();
   CMONTAKView* view = frame_.GetActiveDrawingView();
-  if (!document || !view || frame_.Printing) return;
+  if (!document || !view || frame_.IsPrinting()) return;
   TakeAwaitedPrinterPage(*document);
   DrawingPrintout printout(document, view, PrintSteps(document, view));
   if (!RunPrinter(printout)) return;
@@ -93,7 +93,7 @@ void DrawingPrinting::OnFilePrintPreview(wxCommandEvent&) {
   }
   CMONTAKDoc* document = frame_.GetActiveDoc();
   CMONTAKView* view = frame_.GetActiveDrawingView();
-  if (!document || !view || frame_.Printing) return;
+  if (!document || !view || frame_.IsPrinting()) return;
   TakeAwaitedPrinterPage(*document);
   const DrawingPrintout::FrameSteps steps = PrintSteps(document, view);
   wxPrintDialogData data(GetApplicationPrintData());
@@ -112,24 +112,24 @@ void DrawingPrinting::OnFilePrintPreview(wxCommandEvent&) {
   DrawingPrintout::BeginSteps(document, view, once);
 
   PreviewFrame::Actions actions;
-  actions.Printing = [this](bool on) { frame_.Printing = on; };
+  actions.Printing = [this](bool on) { frame_.SetPrinting(on); };
   actions.Closed = [this, document, view, once] {
     preview_ = nullptr;
     frame_.SetAcceptDroppedFiles(true);
     const bool ribbon = theApp().Settings.RibbonMode;
-    if (ribbon) frame_.Bars().ShowPrintPreviewCategory(false);
+    if (ribbon) frame_.ShowPrintPreviewCategory(false);
     // The view may have gone with its document while the preview was open.
     DrawingPrintout::EndSteps(frame_.GetActiveDoc() == document && frame_.GetActiveDrawingView() == view ? view : nullptr, once);
-    if (ribbon) frame_.Bars().ShowRibbonCategory(kCategoryInput);
+    if (ribbon) frame_.ShowRibbonCategory(kCategoryInput);
   };
   // The dialog over the preview, in both interfaces (the ribbon's pane would stand behind
   // it); the ribbon's pane, if open, shows what was stored.
   actions.PageSetup = [this](wxWindow* over) {
     if (!frame_.GetActiveDoc()) return;
-    PgSpDlg::RunClassic(frame_, PageSetupMode::kDrawing, over);
+    frame_.RunPageSetup(PageSetupMode::kDrawing, over);
     if (m_pageSetupDlg) m_pageSetupDlg->LoadFromDocument();
   };
-  actions.PrintSetup = [this] { RunPrintSetup(&frame_, frame_.GetActiveDoc(), PrintSetupDialog); };
+  actions.PrintSetup = [this] { RunPrintSetup(&frame_.Window(), frame_.GetActiveDoc(), PrintSetupDialog); };
   // After the shear-reinforcement page the page shows the shear preset again, whatever the
   // display switches became meanwhile.
   auto shearPreset = [this] {
@@ -151,43 +151,43 @@ void DrawingPrinting::OnFilePrintPreview(wxCommandEvent&) {
     OnFilePrint(print);
   };
   const wxString title = wxString::FromUTF8(CMONTAKApp::kTitle) + (English() ? " - Print Preview" : " - Druckvorschau");
-  auto* frame = new PreviewFrame(preview, &frame_, title, std::move(actions));
+  auto* frame = new PreviewFrame(preview, &frame_.Window(), title, std::move(actions));
   preview_ = frame;
   frame->Open();
-  if (theApp().Settings.RibbonMode) frame_.Bars().ShowPrintPreviewCategory(true);
+  if (theApp().Settings.RibbonMode) frame_.ShowPrintPreviewCategory(true);
 }
 
 void DrawingPrinting::OnFilePrintSetup(wxCommandEvent&) {
-  RunPrintSetup(&frame_, frame_.GetActiveDoc(), PrintSetupDialog);
-  frame_.Systems().RefreshDialogBar();
+  RunPrintSetup(&frame_.Window(), frame_.GetActiveDoc(), PrintSetupDialog);
+  frame_.RefreshDialogBar();
 }
 
 void DrawingPrinting::OnPrintPdf(wxCommandEvent&) {
   CMONTAKDoc* document = frame_.GetActiveDoc();
   // A report window writes the report's PDF.
-  if (CChildFrame* child = frame_.GetActiveChildFrame(); document && !frame_.Printing && child && child->IsReportMode()) {
-    if (CBrowserView* report = child->GetReportView()) frame_.Reports().WriteReportPdf(*report);
+  if (CChildFrame* child = frame_.GetActiveChildFrame(); document && !frame_.IsPrinting() && child && child->IsReportMode()) {
+    if (CBrowserView* report = child->GetReportView()) frame_.WriteReportPdf(*report);
     return;
   }
   CMONTAKView* view = frame_.GetActiveDrawingView();
-  if (!document || !view || frame_.Printing) return;
+  if (!document || !view || frame_.IsPrinting()) return;
   const std::string path =
       AskPdfPath(frame_.ExportProposal(std::filesystem::path(document->GetPathName()).replace_extension(".pdf").string(), ".pdf"));
   if (path.empty()) return;
   DocumentPrinter active(*document);
   theApp().ApplyDocumentPrinterSettings(&active);
-  frame_.Printing = true;
+  frame_.SetPrinting(true);
   std::string error;
   const bool written = PrintDrawingToPdf(*document, *view, path, error);
-  frame_.Printing = false;
-  frame_.Systems().RefreshDialogBar();
+  frame_.SetPrinting(false);
+  frame_.RefreshDialogBar();
   if (!written) ShowWarning((English() ? "The PDF file " : "Die PDF-Datei ") + path + ": " + error);
 }
 
 bool DrawingPrinting::PrintDrawingWithoutDialog(const std::string& printerName) {
   CMONTAKDoc* document = frame_.GetActiveDoc();
   CMONTAKView* view = frame_.GetActiveDrawingView();
-  if (!document || !view || frame_.Printing) return false;
+  if (!document || !view || frame_.IsPrinting()) return false;
   const std::string name = document->GetTitleName();
   // A file that did not read whole, or whose values were changed while it was read, is not
   // the project: its reading said what is missing or changed, and that nothing is printed.
@@ -226,7 +226,7 @@ bool DrawingPrinting::PrintDrawingWithoutDialog(const std::string& printerName) 
   wxPrintDialogData dialogData(data);
   wxPrinter job(&dialogData);
   DrawingPrintout printout(document, view, PrintSteps(document, view));
-  const PrintFate fate = PrintFollowedJob(job, &frame_, printout, false);
+  const PrintFate fate = PrintFollowedJob(job, &frame_.Window(), printout, false);
   if (fate == PrintFate::kPrinted) return true;
   if (fate != PrintFate::kCancelled) ShowWarning(NotPrintedMessage(name, printer, fate));
   return false;
@@ -236,7 +236,7 @@ std::string DrawingPrinting::ChoosePdfPath(const std::string& proposed) {
   const wxString path = wxString::FromUTF8(proposed);
   // Titled by the PDF command (the drawing's and the report's PDF alike).
   const std::string title = InterfaceStrings().GetRibbonLabel(cmd::kExportPdf).value_or("PDF");
-  CFileDialog dialog(&frame_, wxString::FromUTF8(title), wxPathOnly(path), wxFileNameFromPath(path), "PDF (*.pdf)|*.pdf",
+  CFileDialog dialog(&frame_.Window(), wxString::FromUTF8(title), wxPathOnly(path), wxFileNameFromPath(path), "PDF (*.pdf)|*.pdf",
                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return {};
   return WithExtensionAsked(dialog.GetPath().utf8_string(), ".pdf");
@@ -246,10 +246,8 @@ void DrawingPrinting::OpenPageSetup(PageSetupMode mode) {
   CMONTAKDoc* document = frame_.GetActiveDoc();
   if (!document) return;
   TakeAwaitedPrinterPage(*document);  // the page shown is the one printed
-  if (theApp().Settings.RibbonMode) {
-    // Moving or resizing the main window cancels it.
-    if (PgSpDlg* dialog = PgSpDlg::ShowInPane(frame_, m_pageSetupDlg, mode))
-      frame_.Dialogs().Add(dialog, [dialog] { dialog->OnCancel(); });
-  } else
-    PgSpDlg::RunClassic(frame_, mode);
+  if (theApp().Settings.RibbonMode)
+    frame_.ShowPageSetupPane(m_pageSetupDlg, mode);
+  else
+    frame_.RunPageSetup(mode, nullptr);
 }

@@ -8,7 +8,8 @@
 #include "ui/DrawingPrintout.h"
 #include "ui/PgSpDlg.h"
 
-class CMainFrame;
+class CBrowserView;
+class CChildFrame;
 class CMONTAKDoc;
 class CMONTAKView;
 class PreviewFrame;
@@ -17,13 +18,40 @@ class wxPrintData;
 class wxPrintout;
 class wxWindow;
 
+// What the printing asks of the main frame: the frame window its dialogs and the preview
+// stand over, the active document, window and drawing view, the frame's printing flag, the
+// sheets hidden and the dialog bar refreshed around a print, dropped files switched off
+// while the preview runs, the ribbon's categories of the preview, the report's PDF, the
+// name proposed for an export and the page-setup dialog. The main frame answers.
+class PrintingFrame {
+public:
+  virtual ~PrintingFrame() = default;
+  virtual wxFrame& Window() = 0;
+  virtual CMONTAKDoc* GetActiveDoc() const = 0;
+  virtual CChildFrame* GetActiveChildFrame() const = 0;
+  virtual CMONTAKView* GetActiveDrawingView() const = 0;
+  virtual bool IsPrinting() const = 0;
+  virtual void SetPrinting(bool printing) = 0;
+  virtual void HidePropertySheets() = 0;
+  virtual void RefreshDialogBar() = 0;
+  virtual void SetAcceptDroppedFiles(bool accept) = 0;
+  virtual void ShowPrintPreviewCategory(bool show) = 0;
+  virtual void ShowRibbonCategory(int index) = 0;
+  virtual bool WriteReportPdf(CBrowserView& view) = 0;
+  virtual std::string ExportProposal(const std::string& proposed, const char* extension) const = 0;
+  // The page-setup dialog: modal over over (the frame when null), or in its pane of the
+  // ribbon interface (current the one shown), which moving the main window cancels.
+  virtual int RunPageSetup(PageSetupMode mode, wxWindow* over) = 0;
+  virtual void ShowPageSetupPane(wxWeakRef<PgSpDlg>& current, PageSetupMode mode) = 0;
+};
+
 // The printing of the main frame: the drawing of the active drawing view printed, previewed
 // and written as PDF, the printer setup and the page setup of the active document, and the
 // answers of their dialogs. The frame owns it for the whole run.
 class DrawingPrinting {
 public:
   // Sets the dialogs' defaults.
-  explicit DrawingPrinting(CMainFrame& frame);
+  explicit DrawingPrinting(PrintingFrame& frame);
   DrawingPrinting(const DrawingPrinting&) = delete;
   DrawingPrinting& operator=(const DrawingPrinting&) = delete;
 
@@ -65,6 +93,6 @@ private:
   // The PDF dialog; ".pdf" is added to a name without extension (WithExtensionAsked).
   std::string ChoosePdfPath(const std::string& proposed);
 
-  CMainFrame& frame_;
+  PrintingFrame& frame_;
   wxWeakRef<wxFrame> preview_;
 };

@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 #include <wx/aui/framemanager.h>
 #include <wx/button.h>
+#include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/popupwin.h>
 #include <wx/sizer.h>
@@ -34,7 +35,7 @@
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
 #include "ui/DrawingWindow.h"
-#include "ui/MainFrm.h"
+#include "ui/PropertySheets.h"
 #include "ui/MainFrmBars.h"
 #include "ui/RibbonPages.h"
 #include "ui/SystemCommands.h"
@@ -237,9 +238,9 @@ void FrameBars::CreateBars() {
   created_ = true;
   LoadBarResources();
   if (!PopupContextMenu)
-    PopupContextMenu = [this](wxMenu& menu, int, const wxPoint& point) { frame_.PopupMenu(&menu, point); };
-  frame_.SetAcceleratorTable(LoadAccelerators(false));
-  frame_.Systems().BindSystemCommands();
+    PopupContextMenu = [this](wxMenu& menu, int, const wxPoint& point) { frame_.Window().PopupMenu(&menu, point); };
+  frame_.Window().SetAcceleratorTable(LoadAccelerators(false));
+  frame_.BindSystemCommands();
 }
 
 // The menus, the main toolbar and the dialog bar: made when the classic interface is first
@@ -255,7 +256,7 @@ void FrameBars::CreateClassicBars() {
     if (bar && bar->FindItem(WxCommandId(cmd::kRecentFile1)))
       recentPlaceholders_[bar] = bar->GetLabel(WxCommandId(cmd::kRecentFile1));
   frame_.UpdateRecentFileMenus();
-  if (wxToolBar* bar = LoadToolBar(&frame_, 128)) {
+  if (wxToolBar* bar = LoadToolBar(&frame_.Window(), 128)) {
     toolBar_ = bar;
     bar->Realize();
     frame_.GetAuiManager().AddPane(bar, wxAuiPaneInfo().Name(kToolBarPane).ToolbarPane().Top().Row(2).Gripper());
@@ -264,7 +265,7 @@ void FrameBars::CreateClassicBars() {
     // grippers, the strip beside a bar shorter than the window) belongs to the bars too.
     frame_.GetAuiManager().Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& event) {
       event.Skip();
-      const wxPoint at = frame_.ClientToScreen(event.GetPosition());
+      const wxPoint at = frame_.Window().ClientToScreen(event.GetPosition());
       for (wxWindow* shown : {static_cast<wxWindow*>(toolBar_), dialogBar_}) {
         if (!shown || !shown->IsShownOnScreen()) continue;
         const wxRect row = shown->GetScreenRect();
@@ -278,7 +279,7 @@ void FrameBars::CreateClassicBars() {
   // In a window narrower than its controls the dialog bar scrolls sideways: the panel of its
   // controls stands in a scrolled window, which moves it as a whole (GTK refuses to move the
   // hidden controls one by one).
-  auto* bar = new wxScrolledWindow(&frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL);
+  auto* bar = new wxScrolledWindow(&frame_.Window(), wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL);
   if (wxPanel* panel = wxXmlResource::Get()->LoadPanel(bar, "dialogbar311")) {
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(panel, 1, wxEXPAND);
@@ -304,7 +305,7 @@ void FrameBars::CreateClassicBars() {
       const std::string* tip = strings.Find(control->GetId());
       if (tip) control->SetToolTip(Utf8(*tip));
     }
-    frame_.Systems().BindDialogBar();
+    frame_.BindDialogBar();
     // The wheel over its boxes scrolls the bar sideways and never chooses in them: a wheel
     // passing over the joint-system box would switch the system.
     PassWheelFromLists(*panel, [bar](wxMouseEvent& event) { ScrollSideways(*bar, event); }, false);
@@ -315,7 +316,7 @@ void FrameBars::CreateClassicBars() {
     ScrollFocusedControlIntoView(*bar, *panel);
     bar->Bind(wxEVT_SIZE, [this, bar, panel](wxSizeEvent& event) {
       event.Skip();
-      frame_.CallAfter([this, bar = wxWeakRef<wxScrolledWindow>(bar), panel = wxWeakRef<wxPanel>(panel)] {
+      frame_.Window().CallAfter([this, bar = wxWeakRef<wxScrolledWindow>(bar), panel = wxWeakRef<wxPanel>(panel)] {
         if (bar && panel) FitDialogBarHeight(frame_.GetAuiManager(), *bar, *panel);
       });
     });
@@ -333,7 +334,7 @@ bool FrameBars::CreateRibbon() {
   if (!ribbon_) {
     RibbonLoadLog log;
     wxLog* previous = wxLog::SetActiveTarget(&log);
-    auto* ribbon = dynamic_cast<wxRibbonBar*>(wxXmlResource::Get()->LoadObject(&frame_, "ribbon373", "wxRibbonBar"));
+    auto* ribbon = dynamic_cast<wxRibbonBar*>(wxXmlResource::Get()->LoadObject(&frame_.Window(), "ribbon373", "wxRibbonBar"));
     wxLog::SetActiveTarget(previous);
     if (!ribbon) {
       FallBackToClassicInterface(log.text.empty() ? "The ribbon could not be loaded" : log.text.utf8_string());
@@ -351,7 +352,7 @@ bool FrameBars::CreateRibbon() {
     ribbon->Realize();
     // The category on view once the start has chosen one (New shows the input category) is
     // made when the events run; until then no category has been on the screen.
-    frame_.CallAfter([this] {
+    frame_.Window().CallAfter([this] {
       if (ribbon_ && ribbon_->GetActivePage() >= 0)
         MakeRibbonPage(*ribbon_, static_cast<size_t>(ribbon_->GetActivePage()));
     });
@@ -379,8 +380,8 @@ bool FrameBars::CreateRibbon() {
       for (int list : kRibbonListButtons)
         if (e.GetId() == WxCommandId(list)) return ShowRibbonDropDown(e);
       wxCommandEvent command(wxEVT_MENU, e.GetId());
-      command.SetEventObject(&frame_);
-      frame_.ProcessWindowEvent(command);
+      command.SetEventObject(&frame_.Window());
+      frame_.Window().ProcessWindowEvent(command);
     });
     ribbon->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, [this](wxRibbonButtonBarEvent& e) { ShowRibbonDropDown(e); });
     frame_.GetAuiManager().AddPane(ribbon, wxAuiPaneInfo()
@@ -395,7 +396,7 @@ bool FrameBars::CreateRibbon() {
                                         .PaneBorder(false)
                                         .MinSize(wxSize(-1, kRibbonHeight)));
     // The quick-access bar: a small toolbar above the ribbon.
-    auto* quick = new wxToolBar(&frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_FLAT | wxTB_NODIVIDER);
+    auto* quick = new wxToolBar(&frame_.Window(), wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_FLAT | wxTB_NODIVIDER);
     quick->SetToolBitmapSize(wxSize(16, 16));
     quickAccess_ = quick;
     frame_.GetAuiManager().AddPane(quick, wxAuiPaneInfo()
@@ -407,7 +408,7 @@ bool FrameBars::CreateRibbon() {
                                        .Floatable(false)
                                        .Movable(false));
     RefreshQuickAccessToolbar();
-    frame_.Systems().UpdateSystemGalleries();
+    frame_.UpdateSystemGalleries();
     OnButtonRecent2();
     // A look other than the first one, kept from the run before, colours the ribbon as its
     // command did.
@@ -435,7 +436,7 @@ void FrameBars::FallBackToClassicInterface(const std::string& error) {
               ". Sorry, ribbons are not working correctly on your computer. Restarting with classical menus and "
               "toolbars. ");
   // Once the frame is whole and the event loop runs.
-  frame_.CallAfter([this] { frame_.RestartProgram(); });
+  frame_.Window().CallAfter([this] { frame_.RestartProgram(std::string()); });
 }
 
 void FrameBars::ShowClassicBars() {
@@ -454,14 +455,14 @@ void FrameBars::UpdateMenuBar() {
   const bool ribbonShown = ribbon_ && frame_.GetAuiManager().GetPane(ribbon_).IsShown();
   wxMenuBar* wanted = nullptr;
   if (MenuBarVisible && !ribbonShown) wanted = frame_.GetDocument() ? menu130_ : menu128_;
-  wxMenuBar* shown = frame_.GetMenuBar();
+  wxMenuBar* shown = frame_.Window().GetMenuBar();
   if (shown == wanted) return;
   if (shown) {
-    frame_.DetachMenuBar();
+    frame_.TakeOffMenuBar();
     // A menu bar that is not ours (the frame's first one) goes.
     if (shown != menu128_ && shown != menu130_) delete shown;
   }
-  if (wanted) frame_.SetMenuBar(wanted);
+  if (wanted) frame_.Window().SetMenuBar(wanted);
 }
 
 void FrameBars::ShowPane(wxWindow* window, bool show) { ShowPanes({{window, show}}); }
@@ -479,7 +480,7 @@ void FrameBars::ShowPanes(std::initializer_list<std::pair<wxWindow*, bool>> pane
   if (!changed) return;
   // The frame paints once, when the toolkit next draws, not within the layout: the manager's
   // layout would paint every window (the drawing too) at once.
-  const wxWindowUpdateLocker noPaint(&frame_);
+  const wxWindowUpdateLocker noPaint(&frame_.Window());
   frame_.GetAuiManager().Update();
 }
 
@@ -508,8 +509,8 @@ void FrameBars::ShowBars() {
 }
 
 void FrameBars::HideBars() {
-  if (wxMenuBar* shown = frame_.GetMenuBar()) {
-    frame_.DetachMenuBar();
+  if (wxMenuBar* shown = frame_.Window().GetMenuBar()) {
+    frame_.TakeOffMenuBar();
     if (shown != menu128_ && shown != menu130_) delete shown;
   }
   ShowPanes({{dialogBar_, false}, {toolBar_, false}});
@@ -542,7 +543,7 @@ void FrameBars::CreateChildToolbars(CChildFrame& child) {
   CChildFrame* frame = &child;
   child.Bind(wxEVT_SIZE, [this, frame](wxSizeEvent& e) {
     e.Skip();
-    frame_.CallAfter([this, frame] {
+    frame_.Window().CallAfter([this, frame] {
       for (CChildFrame* known : frame_.GetChildFrames())
         if (known == frame) LayoutChildToolbars(*frame);
     });
@@ -603,10 +604,10 @@ void FrameBars::SwitchWorkMode(int category, bool runReport) {
   LastWorkMode = category;
   ++WorkModeRuns;
   const WorkModeSteps steps = GetWorkModeSteps(category, runReport);
-  if (steps.HideInputSheet) frame_.Sheets().HideInputSheet();
+  if (steps.HideInputSheet) sheets_.HideInputSheet();
   if (steps.CloseReportWindows) {
     // Report windows close; a drawing window becomes the active one.
-    frame_.Reports().CloseReportWindows();
+    frame_.CloseReportWindows();
     for (CChildFrame* child : frame_.GetChildFrames())
       if (!child->IsReportMode()) {
         child->Activate();
@@ -615,11 +616,11 @@ void FrameBars::SwitchWorkMode(int category, bool runReport) {
   }
   // The report-format pane gives way whenever the report category is left (the settings'
   // dialogs too), so that the pane shown next docks at its own width.
-  if (category != kCategoryReport) frame_.Sheets().m_reportFormatSheet.ClosePane();
+  if (category != kCategoryReport) sheets_.m_reportFormatSheet.ClosePane();
   if (steps.CloseSettingsDialogs) frame_.CloseSettingsDialogs();
-  if (steps.ShowInputSheet && frame_.GetActiveDoc() && !(keepNewInputSheet_ && frame_.Sheets().m_inputSheet.IsPaneShown()))
-    frame_.Sheets().ShowInputSheet();
-  if (steps.RunReport) frame_.Reports().RunReport(true, true);
+  if (steps.ShowInputSheet && frame_.GetActiveDoc() && !(keepNewInputSheet_ && sheets_.m_inputSheet.IsPaneShown()))
+    sheets_.ShowInputSheet();
+  if (steps.RunReport) frame_.RunReport(true, true);
 }
 
 void FrameBars::LocalizeRibbonButtons(wxWindow& scope) {
@@ -644,7 +645,7 @@ void FrameBars::OnRibbonPageMade(size_t page) {
   if (ribbonLocalized_) LocalizeRibbonButtons(*made);
   // A disabled button says what it would do as well.
   for (wxRibbonButtonBar* bar : RibbonButtonBars(made)) bar->SetShowToolTipsForDisabled(true);
-  frame_.Systems().UpdateSystemGalleries();
+  frame_.UpdateSystemGalleries();
   ribbon->Realize();
   // Its buttons take their enabled and checked states at once, not at the next idle time.
   made->UpdateWindowUI(wxUPDATE_UI_RECURSE);
@@ -763,7 +764,7 @@ void FrameBars::ShowRibbonDropDown(wxRibbonButtonBarEvent& event) {
   wxRibbonButtonBar* bar = event.GetBar();
   if (bar) bar->UnsetToolTip();  // the button's tooltip would cover the list
   if (bar && ui::FindSystemCommand(CommandOfWxId(menu.FindItemByPosition(0)->GetId()))) {
-    auto* gallery = new SystemGallery(bar, *frame_.GetEventHandler(), menu);
+    auto* gallery = new SystemGallery(bar, *frame_.Window().GetEventHandler(), menu);
     const wxRect button = bar->GetItemRect(event.GetId());
     gallery->Position(bar->ClientToScreen(button.GetBottomLeft()), wxSize(0, 0));
     gallery->Popup();
@@ -794,7 +795,7 @@ void FrameBars::OpenBarsMenuOnRightClick(wxWindow& bar) {
       gtk_gesture_set_state(GTK_GESTURE(gesture), GTK_EVENT_SEQUENCE_CLAIMED);
       auto* self = static_cast<FrameBars*>(bars);
       // Opened once the press is over: the menu takes the mouse.
-      self->frame_.CallAfter(
+      self->frame_.Window().CallAfter(
           [self] { self->ShowContextMenu(self->frame_.GetActiveDoc() ? 315 : 316, wxGetMousePosition()); });
     };
     g_signal_connect(press, "pressed", G_CALLBACK(pressed), this);
@@ -819,8 +820,8 @@ void FrameBars::ShowContextMenu(int menuId, const wxPoint& screenPoint) {
   std::unique_ptr<wxMenu> menu(LoadPopupMenu(menuId));
   if (!menu) return;
   if (const wxMenuItem* recent = menu->FindItem(WxCommandId(cmd::kRecentFile1)))
-    frame_.FillRecentFileItems(*menu, recent->GetItemLabel());
-  PopupContextMenu(*menu, menuId, frame_.ScreenToClient(screenPoint));
+    frame_.FillRecentFiles(*menu, recent->GetItemLabel());
+  PopupContextMenu(*menu, menuId, frame_.Window().ScreenToClient(screenPoint));
 }
 
 void FrameBars::ApplyLook(int look) {
@@ -836,12 +837,12 @@ void FrameBars::ApplyLook(int look) {
     ribbon_->Realize();
   }
   // The sheets' pages take the look's colour once, not at every paint.
-  frame_.Sheets().ApplyLook();
-  frame_.Refresh(true);
-  frame_.Update();
+  sheets_.ApplyLook();
+  frame_.Window().Refresh(true);
+  frame_.Window().Update();
 }
 
 bool FrameBars::AskRestart() {
   if (!Messages().Question(theApp().GetText(192))) return false;
-  return frame_.RestartProgram();
+  return frame_.RestartProgram(std::string());
 }

@@ -7,15 +7,47 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 class CChildFrame;
-class CMainFrame;
+class CMONTAKDoc;
+class PropertySheets;
+class wxAuiManager;
+class wxFrame;
 class wxMenu;
 class wxMenuBar;
 class wxRibbonBar;
 class wxRibbonButtonBarEvent;
 class wxToolBar;
 class wxWindow;
+
+// What the bars ask of the main frame: the frame window they stand in and its pane manager,
+// its menu bar taken off, the document and its windows, the typed value taken before a
+// category changes, the restart, the recent files of the menus, the settings dialogs
+// closed, the joint system's commands, dialog bar and galleries, and the report windows of
+// the work modes. The main frame answers.
+class BarsFrame {
+public:
+  virtual ~BarsFrame() = default;
+  virtual wxFrame& Window() = 0;
+  virtual wxAuiManager& GetAuiManager() = 0;
+  virtual void TakeOffMenuBar() = 0;
+  virtual CMONTAKDoc* GetDocument() const = 0;
+  virtual CMONTAKDoc* GetActiveDoc() const = 0;
+  virtual std::vector<CChildFrame*> GetChildFrames() const = 0;
+  virtual bool TakeTypedValue() = 0;
+  // Restarts the program in the interface language of the run (languageCode empty).
+  virtual bool RestartProgram(const std::string& languageCode) = 0;
+  virtual void UpdateRecentFileMenus() = 0;
+  // The recent-file items in place of the placeholder item of menu.
+  virtual void FillRecentFiles(wxMenu& menu, const wxString& placeholder) = 0;
+  virtual void CloseSettingsDialogs() = 0;
+  virtual void BindSystemCommands() = 0;
+  virtual void BindDialogBar() = 0;
+  virtual void UpdateSystemGalleries() = 0;
+  virtual bool CloseReportWindows() = 0;
+  virtual void RunReport(bool inWindow, bool withImages) = 0;
+};
 
 // The bars of the main frame: the ribbon with its categories (the work modes), their labels
 // in the interface language and the quick-access bar; the classic menu bars, the main
@@ -24,7 +56,8 @@ class wxWindow;
 // are the frame's children, docked in its pane manager.
 class FrameBars {
 public:
-  explicit FrameBars(CMainFrame& frame) : frame_(frame) {}
+  // The sheets' pages follow the work modes and the looks.
+  FrameBars(BarsFrame& frame, PropertySheets& sheets) : frame_(frame), sheets_(sheets) {}
   ~FrameBars();
   FrameBars(const FrameBars&) = delete;
   FrameBars& operator=(const FrameBars&) = delete;
@@ -108,7 +141,8 @@ private:
   void OnRibbonPageMade(size_t page);
   void LocalizeRibbonButtons(wxWindow& scope);
 
-  CMainFrame& frame_;
+  BarsFrame& frame_;
+  PropertySheets& sheets_;
   // Set once LocalizeRibbon has given the ribbon the labels of the interface language.
   bool ribbonLocalized_ = false;
   // Set while ShowRibbonCategory runs the work mode again after a category change.

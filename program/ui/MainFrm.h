@@ -51,7 +51,14 @@ struct WriterPrograms;
 // notebook, the centre pane of the frame's pane manager; the input sheets and the modeless
 // dialogs dock as panes beside it. It holds the one open document (every window shows it)
 // and answers the document's requests (DocumentHost) and those of the sheets (SheetHost).
-class CMainFrame : public wxAuiMDIParentFrame, public DocumentHost, public SheetHost {
+class CMainFrame : public wxAuiMDIParentFrame,
+                   public DocumentHost,
+                   public SheetHost,
+                   public BarsFrame,
+                   public SystemChoiceFrame,
+                   public StatusFrame,
+                   public PrintingFrame,
+                   public ReportFrame {
 public:
   // The rows of the command table (CommandTable()); its handlers reach into the frame.
   static std::vector<CommandRow> MakeCommandTable();
@@ -77,7 +84,7 @@ public:
   // place in one window, with the printer's paper and the application's printer defaults.
   // New, Open and Close stop, the document kept, when a save the user asked for fails or the
   // user cancels. DocumentSwitching is set meanwhile and cleared on every path.
-  bool NewDocument();
+  bool NewDocument() override;
   // Open (33038) of the file at path. The file is read first: a file that cannot be read or
   // that the reader refuses (it says why) leaves the open document as it is; otherwise that
   // one is offered for saving and closed. The windows the file records are opened again (16
@@ -114,13 +121,13 @@ public:
   // "MONTAK® Design" alone.
   void UpdateWindowTitles();
   // The open document, or null.
-  CMONTAKDoc* GetDocument() const { return document_.get(); }
+  CMONTAKDoc* GetDocument() const override { return document_.get(); }
 
   // --- Active window ---
   // The document of the active document window, or null.
   CMONTAKDoc* GetActiveDoc() const override;
   // The active document window, or null.
-  CChildFrame* GetActiveChildFrame() const;
+  CChildFrame* GetActiveChildFrame() const override;
   // The drawing view of the active document window; null without one or while it shows
   // the report.
   CMONTAKView* GetActiveDrawingView() const override;
@@ -131,16 +138,16 @@ public:
   // The client height of the active drawing view's window; -1 without a drawing view.
   int GetDrawingWindowHeight() const override;
   // The document windows in the notebook's order.
-  std::vector<CChildFrame*> GetChildFrames() const;
+  std::vector<CChildFrame*> GetChildFrames() const override;
   // Number of views (windows) of the active document; 0 without one.
   int CountDocumentViews() const;
 
   // --- Windows (57648, 32790, 32792) ---
   // A new window of the document, made active; null without a document.
-  CChildFrame* CreateDocumentWindow();
+  CChildFrame* CreateDocumentWindow() override;
   // A new window of the active document with the active view's cursor state, made active;
   // null without a document.
-  CChildFrame* OpenAnotherWindow();
+  CChildFrame* OpenAnotherWindow() override;
   // New Window: OpenAnotherWindow; the document is marked modified.
   void OnWindowNew();
   // One Window: the other windows close the normal way, the one left zooms to the whole
@@ -179,7 +186,7 @@ private:
 public:
   // --- end input sheets ---
   // The sheets scroll back to the top, the open settings dialogs are cancelled.
-  void CloseSettingsDialogs();
+  void CloseSettingsDialogs() override;
 
   // --- Drawn values ---
   // Where the editor of a drawn value opens (screen point of the double click).
@@ -189,6 +196,7 @@ public:
   // The drawing is printed or shown in the print preview.
   bool Printing = false;
   bool IsPrinting() const override { return Printing; }
+  void SetPrinting(bool printing) override { Printing = printing; }
   // A drawing view tracks a zoom window or a dynamic zoom.
   bool ViewTracking = false;
   // The object dragged in a drawing view; deleted with the frame.
@@ -200,7 +208,7 @@ public:
   // refused with its message) before a command acts: every command of the table (the
   // document window's own too), a joint system, a category change and closing ask this first.
   // False when the value was refused: the command then does not run.
-  bool TakeTypedValue();
+  bool TakeTypedValue() override;
   // The same before the event when it is a command of the table, whichever window it reaches
   // first (the main frame, or a document window's own toolbar and keys); true for any other
   // event. False: the command does not run.
@@ -209,7 +217,7 @@ public:
   // --- Update rules of the commands ---
   // A: a document, no printing, no view tracking. B: no printing, no view tracking. C: a
   // document, no view tracking.
-  bool RuleA() const;
+  bool RuleA() const override;
   bool RuleB() const;
   bool RuleC() const;
 
@@ -225,7 +233,7 @@ public:
   // one of the run when empty) and the document's file; this instance then closes. False
   // (this instance runs on) on Cancel, when the save failed or the program could not be
   // started.
-  bool RestartProgram(const std::string& languageCode = std::string());
+  bool RestartProgram(const std::string& languageCode = std::string()) override;
   // Administrator mode: the password asked (AskPassword); on OK the mode is whether it
   // matches the stored password.
   void OnAdminMode();
@@ -302,7 +310,7 @@ public:
   std::string AskDxfPath(const std::string& proposed) override { return DxfDialog(ExportProposal(proposed, ".dxf")); }
   // What an export's file dialog proposes: proposed for a saved document; for one never
   // saved its name ("Untitled") with the extension, never a file of the report's cache.
-  std::string ExportProposal(const std::string& proposed, const char* extension) const;
+  std::string ExportProposal(const std::string& proposed, const char* extension) const override;
   // Every input page whose window exists reloads from the joint.
   void RefreshInputPages() override;
   // The page of print data: the paper of its paper code, turned for landscape, at the
@@ -315,16 +323,14 @@ public:
   // The ribbon, the classic bars, the document windows' toolbars and the bars' context menus.
   FrameBars& Bars() { return bars_; }
   const FrameBars& Bars() const { return bars_; }
-  // The bars take the classic menu bar off the frame (HideBars, UpdateMenuBar).
-  using wxAuiMDIParentFrame::DetachMenuBar;
   // The active ribbon category (FrameBars), -1 without a ribbon.
   int GetActiveCategoryIndex() const override { return bars_.GetActiveCategoryIndex(); }
   // The dialog bar and the joint system's choice.
   SystemChoice& Systems() { return systems_; }
 
 private:
-  FrameBars bars_{*this};
-  SystemChoice systems_{*this};
+  FrameBars bars_{*this, sheets_};
+  SystemChoice systems_{*this, bars_, sheets_};
 public:
   // --- end bars ---
 
@@ -355,9 +361,9 @@ public:
   ReportWindows& Reports() { return reports_; }
   const ReportWindows& Reports() const { return reports_; }
   // A drawing window becomes active and maximised.
-  void ActivateDrawingWindow();
+  void ActivateDrawingWindow() override;
   // Steps through the windows until a drawing window is active (not maximised).
-  bool StepToDrawingWindow();
+  bool StepToDrawingWindow() override;
   // After a document window closed: the titles follow and the classic bars show again. A
   // report window that goes closes no other window.
   void OnChildClosed();
@@ -371,7 +377,7 @@ public:
   // The recent-file items of the classic File menus: "&1 name" … with the commands 57616 + i
   // in place of the placeholder item 57616, or the placeholder, disabled, while the list is
   // empty. Run whenever the list changes.
-  void UpdateRecentFileMenus();
+  void UpdateRecentFileMenus() override;
   // The same for one menu (and its submenus) that holds the placeholder; placeholder is the
   // item's text for an empty list.
   static void FillRecentFileItems(wxMenu& menu, const wxString& placeholder);
@@ -384,7 +390,7 @@ public:
   WindowPlacement GetWindowPlacement() const;
   // Files dropped onto the main window open like Open, each existing file in turn (after
   // the drop has ended). Switched off while the print preview runs.
-  void SetAcceptDroppedFiles(bool accept);
+  void SetAcceptDroppedFiles(bool accept) override;
   bool AcceptsDroppedFiles() const;
   // The dropped files: those that exist as files are opened in turn; true when one opened.
   bool OpenDroppedFiles(const std::vector<std::string>& paths);
@@ -462,4 +468,23 @@ private:
   wxWeakRef<IntroDlg> splash_;
   std::unique_ptr<CMONTAKDoc> document_;
   bool destroyed_ = false;
+
+  // --- What the frame's parts ask of it besides the above ---
+  wxFrame& Window() override { return *this; }
+  void TakeOffMenuBar() override { DetachMenuBar(); }
+  void FillRecentFiles(wxMenu& menu, const wxString& placeholder) override { FillRecentFileItems(menu, placeholder); }
+  void BindSystemCommands() override { systems_.BindSystemCommands(); }
+  void BindDialogBar() override { systems_.BindDialogBar(); }
+  void UpdateSystemGalleries() override { systems_.UpdateSystemGalleries(); }
+  bool CloseReportWindows() override { return reports_.CloseReportWindows(); }
+  void RunReport(bool inWindow, bool withImages) override { reports_.RunReport(inWindow, withImages); }
+  void RefreshDialogBar() override { systems_.RefreshDialogBar(); }
+  void HideBars() override { bars_.HideBars(); }
+  void UpdateChildToolbars() override { bars_.UpdateChildToolbars(); }
+  void ShowPrintPreviewCategory(bool show) override { bars_.ShowPrintPreviewCategory(show); }
+  void ShowRibbonCategory(int index) override { bars_.ShowRibbonCategory(index); }
+  bool WriteReportPdf(CBrowserView& view) override { return reports_.WriteReportPdf(view); }
+  std::string AskPdfPath(const std::string& proposed) override { return printer_.AskPdfPath(proposed); }
+  int RunPageSetup(PageSetupMode mode, wxWindow* over) override;
+  void ShowPageSetupPane(wxWeakRef<PgSpDlg>& current, PageSetupMode mode) override;
 };

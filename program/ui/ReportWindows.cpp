@@ -1,6 +1,7 @@
 #include "ui/ReportWindows.h"
 
 #include <wx/app.h>
+#include <wx/frame.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
@@ -26,7 +27,6 @@
 #include "ui/BrowserView.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
-#include "ui/MainFrm.h"
 #include "ui/Printers.h"
 
 namespace {
@@ -44,7 +44,7 @@ std::tm Today() {
 
 CBrowserView* ReportWindows::GetReportView() const { return static_cast<CBrowserView*>(m_pReportView.get()); }
 
-ReportWindows::ReportWindows(CMainFrame& frame) : frame_(frame) {
+ReportWindows::ReportWindows(ReportFrame& frame) : frame_(frame) {
   OpenInWriter = [this](const std::string& path) {
     return ExportToWriter(path, FindWriterPrograms(), kWriterTimeLimitSeconds);
   };
@@ -64,14 +64,10 @@ ReportWindows::ReportWindows(CMainFrame& frame) : frame_(frame) {
     }
     return folder;
   };
-  // The report view's reload runs the report of this frame; help pages and the default
-  // application open through the report view's hooks.
-  CBrowserView::RunReport = [frame = wxWeakRef<CMainFrame>(&frame)](bool inWindow, bool withImages) {
-    if (frame) frame->Reports().RunReport(inWindow, withImages);
-  };
-  CBrowserView::MakeCurrent = [frame = wxWeakRef<CMainFrame>(&frame)] {
-    return !frame || frame->Reports().MakeReportsCurrent();
-  };
+  // The report view's reload runs the report of this frame (the hooks go with it); help
+  // pages and the default application open through the report view's hooks.
+  CBrowserView::RunReport = [this](bool inWindow, bool withImages) { RunReport(inWindow, withImages); };
+  CBrowserView::MakeCurrent = [this] { return MakeReportsCurrent(); };
   InstallBrowserWindowHooks();
 }
 
@@ -264,7 +260,7 @@ void ReportWindows::RunReport(bool inWindow, bool withImages) {
   // written.
   const bool newWindow = output.action == ReportAction::kReportWindowPdf ||
                          (output.action == ReportAction::kReportWindow && !(reuseReportWindow_ && ShownReportWindow()));
-  if (newWindow) CBrowserView::PrepareWebView(&frame_);
+  if (newWindow) CBrowserView::PrepareWebView(&frame_.Window());
   if (withImages && (report.Image || report.ProtocolType == Protocol::kShortFormWithDrawing)) {
     if (output.internal)
       frame_.StepToDrawingWindow();
@@ -319,7 +315,7 @@ bool ReportWindows::ShowReportWindow(const std::string& path) {
   if (m_bPrintReportOnShow) {
     std::filesystem::path proposed = path;
     proposed.replace_extension(".pdf");
-    pdf = frame_.Printer().AskPdfPath(frame_.ExportProposal(proposed.string(), ".pdf"));
+    pdf = frame_.AskPdfPath(frame_.ExportProposal(proposed.string(), ".pdf"));
     if (pdf.empty()) m_bPrintReportOnShow = false;
   }
   // Viewing the report changes nothing of the document: its window opens without marking it
@@ -334,7 +330,7 @@ bool ReportWindows::ShowReportWindow(const std::string& path) {
   if (CBrowserView* view = GetReportView()) {
     view->SetReportPath(path, ShownReportOf(path));
     child->SetReportMode(true);
-    frame_.Bars().HideBars();
+    frame_.HideBars();
     if (m_bPrintReportOnShow) view->DecodePicturesOnLoad();
     view->InitialUpdate();
     if (m_bPrintReportOnShow) {
@@ -349,7 +345,7 @@ bool ReportWindows::ShowReportWindow(const std::string& path) {
       });
     }
   }
-  frame_.Bars().UpdateChildToolbars();
+  frame_.UpdateChildToolbars();
   return frame_.GetActiveChildFrame() != nullptr;
 }
 
@@ -360,8 +356,8 @@ void ReportWindows::PrintJointSystem() {
   // window shown is previewed.
   if (!theApp().Settings.RibbonMode) m_pReportView = nullptr;
   wxCommandEvent report(wxEVT_MENU, WxCommandId(cmd::kResultsHidden));
-  report.SetEventObject(&frame_);
-  frame_.ProcessWindowEvent(report);
+  report.SetEventObject(&frame_.Window());
+  frame_.Window().ProcessWindowEvent(report);
   if (CBrowserView* view = GetReportView()) view->OnCommand(cmd::kReportPreview);
 }
 
@@ -369,16 +365,16 @@ bool ReportWindows::WriteReportPdf(CBrowserView& view) {
   std::filesystem::path proposed = view.GetReportPath();
   if (proposed.empty()) return false;
   proposed.replace_extension(".pdf");
-  const std::string pdf = frame_.Printer().AskPdfPath(frame_.ExportProposal(proposed.string(), ".pdf"));
+  const std::string pdf = frame_.AskPdfPath(frame_.ExportProposal(proposed.string(), ".pdf"));
   if (pdf.empty()) return false;
   if (CMONTAKDoc* document = frame_.GetActiveDoc()) {
     DocumentPrinter active(*document);
     theApp().ApplyDocumentPrinterSettings(&active);
   }
   // A failure is reported by the view.
-  frame_.Printing = true;
+  frame_.SetPrinting(true);
   const bool written = view.PrintToPdf(pdf);
-  frame_.Printing = false;
+  frame_.SetPrinting(false);
   return written;
 }
 

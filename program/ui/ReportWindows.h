@@ -10,9 +10,36 @@
 
 class CBrowserView;
 class CChildFrame;
-class CMainFrame;
 class CMONTAKDoc;
+class CMONTAKView;
+class wxFrame;
 struct WriterPrograms;
+
+// What the report run and its windows ask of the main frame: the frame window, the document
+// and its windows (a new one for a report, a drawing window in front for the pictures), the
+// frame's printing flag, the PDF file asked for an export, and the bars that follow a report
+// window. The main frame answers.
+class ReportFrame {
+public:
+  virtual ~ReportFrame() = default;
+  virtual wxFrame& Window() = 0;
+  virtual CMONTAKDoc* GetDocument() const = 0;
+  virtual CMONTAKDoc* GetActiveDoc() const = 0;
+  virtual CChildFrame* GetActiveChildFrame() const = 0;
+  virtual CMONTAKView* GetActiveDrawingView() const = 0;
+  virtual std::vector<CChildFrame*> GetChildFrames() const = 0;
+  virtual CChildFrame* CreateDocumentWindow() = 0;
+  virtual CChildFrame* OpenAnotherWindow() = 0;
+  virtual void ActivateDrawingWindow() = 0;
+  virtual bool StepToDrawingWindow() = 0;
+  virtual bool IsPrinting() const = 0;
+  virtual void SetPrinting(bool printing) = 0;
+  virtual std::string ExportProposal(const std::string& proposed, const char* extension) const = 0;
+  // The PDF file the user chooses (empty: cancelled), starting from proposed.
+  virtual std::string AskPdfPath(const std::string& proposed) = 0;
+  virtual void HideBars() = 0;
+  virtual void UpdateChildToolbars() = 0;
+};
 
 // The report run of the main frame and its report windows: the report file of the active
 // document's selected joint, its road to the user (report window, office suite, browser
@@ -21,7 +48,7 @@ struct WriterPrograms;
 class ReportWindows {
 public:
   // Installs the report view's reload for this frame and the hooks' defaults.
-  explicit ReportWindows(CMainFrame& frame);
+  explicit ReportWindows(ReportFrame& frame);
   ~ReportWindows();
   ReportWindows(const ReportWindows&) = delete;
   ReportWindows& operator=(const ReportWindows&) = delete;
@@ -98,7 +125,7 @@ private:
   // switch) is put back. False when the report was not written.
   bool WriteReportAgain(CMONTAKDoc& document);
 
-  CMainFrame& frame_;
+  ReportFrame& frame_;
   wxWeakRef<wxWindow> m_pReportView;
   // The shown copy of each report this frame wrote (by the report's path), and the copies
   // still loaded by a window when their report was written again; removed by Close.

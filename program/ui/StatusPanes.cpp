@@ -1,11 +1,11 @@
 #include "ui/StatusPanes.h"
 
+#include <wx/frame.h>
 #include <wx/statusbr.h>
 
 #include "app/MONTAK.h"
 #include "app/InterfaceLanguage.h"
 #include "document/MONTAKDoc.h"
-#include "ui/MainFrm.h"
 #include "view/MONTAKView.h"
 
 namespace {
@@ -46,7 +46,7 @@ void StatusPanes::SetStatusPaneWidths(wxStatusBar& bar) {
 }
 
 void StatusPanes::CreateStatusPanes() {
-  wxStatusBar* bar = frame_.CreateStatusBar(kPaneCount);
+  wxStatusBar* bar = frame_.Window().CreateStatusBar(kPaneCount);
   SetStatusPaneWidths(*bar);
   // The widths follow the bar's width and its font.
   bar->Bind(wxEVT_SIZE, [bar](wxSizeEvent& event) {
@@ -60,10 +60,10 @@ void StatusPanes::CreateStatusPanes() {
 
 void StatusPanes::SetPaneText(int pane, const std::string& text) {
   if (PaintingDrawing) {
-    frame_.CallAfter([this, pane, text] { SetPaneText(pane, text); });
+    frame_.Window().CallAfter([this, pane, text] { SetPaneText(pane, text); });
     return;
   }
-  if (wxStatusBar* bar = frame_.GetStatusBar()) bar->SetStatusText(wxString::FromUTF8(text), pane);
+  if (wxStatusBar* bar = frame_.Window().GetStatusBar()) bar->SetStatusText(wxString::FromUTF8(text), pane);
 }
 
 void StatusPanes::ShowMessage(const std::string& text) { SetPaneText(kPaneMessage, text.empty() ? " " : text); }
@@ -71,7 +71,7 @@ void StatusPanes::ShowMessage(const std::string& text) { SetPaneText(kPaneMessag
 void StatusPanes::ShowCursorPosition(const Pt& point) {
   CMONTAKView* view = frame_.GetActiveDrawingView();
   if (!view) return;
-  if (wxStatusBar* bar = frame_.GetStatusBar()) SetStatusPaneWidths(*bar);
+  if (wxStatusBar* bar = frame_.Window().GetStatusBar()) SetStatusPaneWidths(*bar);
   SetPaneText(kPaneX, "x = " + FormatNumber(point.x, 3));
   SetPaneText(kPaneY, "y = " + FormatNumber(point.y, 3));
   SetPaneText(kPaneZ, "z = " + FormatNumber(point.z, 3) + "m");
@@ -83,7 +83,7 @@ void StatusPanes::ShowDisplayScale() {
 }
 
 void StatusPanes::ShowTimes() {
-  wxStatusBar* bar = frame_.GetStatusBar();
+  wxStatusBar* bar = frame_.Window().GetStatusBar();
   if (!bar || !bar->IsShown()) return;
   if (!frame_.GetActiveDoc()) {
     SetPaneText(kPaneTimes, " ");

@@ -3,8 +3,21 @@
 
 #include "base/Pt.h"
 
-class CMainFrame;
+class CMONTAKDoc;
+class CMONTAKView;
+class wxFrame;
 class wxStatusBar;
+
+// What the status panes ask of the main frame: the frame window that carries the status bar,
+// and the active document and drawing view whose values they show. The main frame answers;
+// a test gives its own.
+class StatusFrame {
+public:
+  virtual ~StatusFrame() = default;
+  virtual wxFrame& Window() = 0;
+  virtual CMONTAKDoc* GetActiveDoc() const = 0;
+  virtual CMONTAKView* GetActiveDrawingView() const = 0;
+};
 
 // The status bar of the main frame: its seven panes, their widths, and what the drawing
 // view shows in them (cursor position, display scale, measured distance, design and drawing
@@ -23,7 +36,7 @@ public:
     kPaneCount = 7,
   };
 
-  explicit StatusPanes(CMainFrame& frame) : frame_(frame) {}
+  explicit StatusPanes(StatusFrame& frame) : frame_(frame) {}
   StatusPanes(const StatusPanes&) = delete;
   StatusPanes& operator=(const StatusPanes&) = delete;
 
@@ -48,5 +61,5 @@ private:
   static void SetStatusPaneWidths(wxStatusBar& bar);
   void SetPaneText(int pane, const std::string& text);
 
-  CMainFrame& frame_;
+  StatusFrame& frame_;
 };

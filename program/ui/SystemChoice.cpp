@@ -1,6 +1,7 @@
 #include "ui/SystemChoice.h"
 
 #include <wx/choice.h>
+#include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/menu.h>
@@ -25,7 +26,8 @@
 #include "input/SystemPage2.h"
 #include "ui/ChildFrm.h"
 #include "ui/CommandIds.h"
-#include "ui/MainFrm.h"
+#include "ui/FrameBars.h"
+#include "ui/PropertySheets.h"
 #include "ui/MainFrmBars.h"
 #include "ui/SystemCommands.h"
 
@@ -73,17 +75,17 @@ bool ShowPicture(wxStaticBitmap* control, const std::string& path) {
 }  // namespace
 
 void SystemChoice::BindDialogBar() {
-  wxWindow* bar = frame_.Bars().GetDialogBar();
+  wxWindow* bar = bars_.GetDialogBar();
   if (wxChoice* combo = Control<wxChoice>(bar, kSystemCombo)) {
     // Each entry holds its system's row (FillSystemCombo).
     combo->Bind(wxEVT_CHOICE, [this, combo](wxCommandEvent& e) {
       const int entry = e.GetSelection();
       if (entry < 0 || entry >= static_cast<int>(combo->GetCount())) return;
       if (const auto* row = static_cast<const JointSystem*>(combo->GetClientData(static_cast<unsigned>(entry))))
-        SelectJointSystem(row->code, true);
+        SelectJointSystem(row->code, SystemSelection::kEdit);
     });
     // A system is chosen for a document, and not while the drawing is printed.
-    combo->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(frame_.GetActiveDoc() && !frame_.Printing); });
+    combo->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(frame_.GetActiveDoc() && !frame_.IsPrinting()); });
   }
   if (wxChoice* combo = Control<wxChoice>(bar, kCodeCombo))
     combo->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) {
@@ -96,8 +98,8 @@ void SystemChoice::BindDialogBar() {
     if (wxWindow* control = bar ? bar->FindWindow(id) : nullptr)
       control->Bind(wxEVT_LEFT_DOWN, [this, id](wxMouseEvent&) {
         wxCommandEvent command(wxEVT_MENU, WxCommandId(id == kLogo ? cmd::kAppAbout : id));
-        command.SetEventObject(&frame_);
-        frame_.ProcessWindowEvent(command);
+        command.SetEventObject(&frame_.Window());
+        frame_.Window().ProcessWindowEvent(command);
       });
   // The dialog bar shows no context menu.
   if (bar) bar->Bind(wxEVT_CONTEXT_MENU, [](wxContextMenuEvent&) {});
@@ -106,14 +108,14 @@ void SystemChoice::BindDialogBar() {
     if (wxWindow* button = bar ? bar->FindWindow(id) : nullptr)
       button->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) {
         wxCommandEvent command(wxEVT_MENU, id);
-        command.SetEventObject(&frame_);
-        frame_.ProcessWindowEvent(command);
+        command.SetEventObject(&frame_.Window());
+        frame_.Window().ProcessWindowEvent(command);
       });
   UpdateDialogBarImages();
 }
 
 void SystemChoice::UpdateDialogBarImages() {
-  wxWindow* bar = frame_.Bars().GetDialogBar();
+  wxWindow* bar = bars_.GetDialogBar();
   if (!bar) return;
   const AppSettings& settings = theApp().Settings;
   auto* logo = Control<wxStaticBitmap>(bar, kLogo);
@@ -130,27 +132,27 @@ void SystemChoice::UpdateDialogBarImages() {
     }
   // Pictures and the design code's title change the controls' widths: the bar lays them out
   // again and scrolls over the whole of them.
-  frame_.Bars().GetDialogBarControls()->Layout();
+  bars_.GetDialogBarControls()->Layout();
   bar->FitInside();
   bar->Layout();
 }
 
 void SystemChoice::RefreshDialogBar() {
-  frame_.Bars().UpdateMenuBar();
+  bars_.UpdateMenuBar();
   // The first refresh comes after start-up has read the language texts: the ribbon takes
   // the labels of the interface language then.
   if (!localized_) {
     localized_ = true;
-    frame_.Bars().LocalizeRibbon();
+    bars_.LocalizeRibbon();
   }
   CMONTAKDoc* doc = frame_.GetActiveDoc();
   if (!doc) return;
   const JointSystemCode system = doc->SelJoint;
-  wxWindow* bar = frame_.Bars().GetDialogBar();
+  wxWindow* bar = bars_.GetDialogBar();
   if (!theApp().Settings.RibbonMode) {
     // A hidden dialog bar has nothing to show, but the input pages still follow the system.
-    if (bar && frame_.Bars().IsDialogBarVisible()) {
-      if (frame_.Printing) {
+    if (bar && bars_.IsDialogBarVisible()) {
+      if (frame_.IsPrinting()) {
         EnableSystemCombo(false);
       } else {
         EnableSystemCombo(true);
@@ -170,18 +172,18 @@ void SystemChoice::RefreshDialogBar() {
   }
   // The input pages of the system.
   const InputPages pages = GetInputPages(system);
-  if (SystemPage2* page = pages.CorbelPage ? frame_.Sheets().m_pCorbelPage.get() : frame_.Sheets().m_pSystemPage.get();
+  if (SystemPage2* page = pages.CorbelPage ? sheets_.m_pCorbelPage.get() : sheets_.m_pSystemPage.get();
       page && page->GetWindow()) {
     page->UpdateLayout();
     page->FillCombos();
   }
-  if (CPropPage* load = frame_.Sheets().m_pLoadPage.get(); load && load->GetWindow() && load->GetWindow()->IsShownOnScreen())
+  if (CPropPage* load = sheets_.m_pLoadPage.get(); load && load->GetWindow() && load->GetWindow()->IsShownOnScreen())
     load->Refresh();
-  frame_.Sheets().ShowInputPages(pages);
+  sheets_.ShowInputPages(pages);
 }
 
 void SystemChoice::FillSystemCombo() {
-  wxChoice* combo = Control<wxChoice>(frame_.Bars().GetDialogBar(), kSystemCombo);
+  wxChoice* combo = Control<wxChoice>(bars_.GetDialogBar(), kSystemCombo);
   CMONTAKDoc* doc = frame_.GetActiveDoc();
   if (!combo || !doc) return;
   combo->Clear();
@@ -192,24 +194,23 @@ void SystemChoice::FillSystemCombo() {
 }
 
 void SystemChoice::EnableSystemCombo(bool enable) {
-  if (wxChoice* combo = Control<wxChoice>(frame_.Bars().GetDialogBar(), kSystemCombo)) combo->Enable(enable);
+  if (wxChoice* combo = Control<wxChoice>(bars_.GetDialogBar(), kSystemCombo)) combo->Enable(enable);
 }
 
 
-void SystemChoice::SelectJointSystem(JointSystemCode system, bool modified) {
+void SystemChoice::SelectJointSystem(JointSystemCode system, SystemSelection how) {
   CMONTAKDoc* doc = frame_.GetActiveDoc();
   if (!doc || !FindJointSystem(system)) return;
   // A refused typed value keeps the system (the list shows it again).
   if (!frame_.TakeTypedValue()) return RefreshDialogBar();
-  doc->SetSelJoint(system);
-  if (modified) doc->SetModifiedFlag(true);
+  doc->SelectJointSystem(system, how);
   RefreshDialogBar();
   if (CMONTAKView* view = frame_.GetActiveDrawingView()) view->OnZoomAll();
   frame_.UpdateAllViews(*doc);
 }
 
 void SystemChoice::UpdateSystemGalleries() {
-  wxRibbonBar* ribbon = frame_.Bars().GetRibbonBar();
+  wxRibbonBar* ribbon = bars_.GetRibbonBar();
   CMONTAKDoc* doc = frame_.GetActiveDoc();
   if (!ribbon) return;
   const ui::SystemCommand* chosen = RowOfSystem(ui::kSystemCommands, doc ? doc->SelJoint : JointSystemCode::kNone);
@@ -242,7 +243,7 @@ void PanelsShowingButton(wxWindow& window, int command, std::vector<wxWeakRef<wx
 }  // namespace
 
 void SystemChoice::CloseRibbonPanelPopup(int command) {
-  wxRibbonBar* ribbon = frame_.Bars().GetRibbonBar();
+  wxRibbonBar* ribbon = bars_.GetRibbonBar();
   const ui::SystemCommand* row = nullptr;
   for (const ui::SystemCommand& system : ui::kSystemCommands)
     if (system.command == command) row = &system;
@@ -253,7 +254,7 @@ void SystemChoice::CloseRibbonPanelPopup(int command) {
   std::vector<wxWeakRef<wxRibbonPanel>> folded;
   PanelsShowingButton(*ribbon, row->gallery, folded);
   if (folded.empty()) return;
-  frame_.CallAfter([folded] {
+  frame_.Window().CallAfter([folded] {
     for (const wxWeakRef<wxRibbonPanel>& panel : folded)
       if (panel) panel->HideExpanded();
   });
@@ -266,16 +267,16 @@ int SystemChoice::GetGalleryPicture(int gallery) const {
 
 void SystemChoice::BindSystemCommands() {
   auto on = [this](int command, auto handler) {
-    frame_.Bind(wxEVT_MENU, [handler](wxCommandEvent&) { handler(); }, WxCommandId(command));
+    frame_.Window().Bind(wxEVT_MENU, [handler](wxCommandEvent&) { handler(); }, WxCommandId(command));
   };
-  auto update = [this](int command, auto rule) { frame_.Bind(wxEVT_UPDATE_UI, rule, WxCommandId(command)); };
+  auto update = [this](int command, auto rule) { frame_.Window().Bind(wxEVT_UPDATE_UI, rule, WxCommandId(command)); };
   // Joint systems.
   for (const ui::SystemCommand& row : ui::kSystemCommands) {
     const JointSystemCode system = row.system;
     const int command = row.command;
     on(command, [this, system, command] {
       CloseRibbonPanelPopup(command);
-      SelectJointSystem(system, false);
+      SelectJointSystem(system, SystemSelection::kView);
     });
     update(command, [this, system](wxUpdateUIEvent& e) {
       e.Enable(frame_.RuleA());

@@ -583,6 +583,46 @@ TEST_F(MONTAKDocTest, OneEditOneDesign) {
   EXPECT_EQ(doc.GetDesignRunCount(), runs);
 }
 
+// Choosing a joint system: an edit (the dialog bar's list) is a change of the document, also
+// of the system selected already; a view (the commands and galleries) and a code of no
+// system change nothing of it. No joint is designed: the joints' results do not depend on
+// which one is selected.
+TEST_F(MONTAKDocTest, SelectingAJointSystem) {
+  struct Row {
+    const char* name;
+    JointSystemCode system;
+    SystemSelection how;
+    bool changed;             // the selection moved
+    JointSystemCode selected;  // afterwards
+    int changes;              // change count moved by
+  };
+  // A new document has wall–wall a selected and is not modified.
+  const std::vector<Row> rows = {
+      {"edit to corbel", kCOR, SystemSelection::kEdit, true, kCOR, 1},
+      {"edit to the same", kWWA, SystemSelection::kEdit, false, kWWA, 1},
+      {"view of wall-slab c", kWSC, SystemSelection::kView, true, kWSC, 0},
+      {"view of the same", kWWA, SystemSelection::kView, false, kWWA, 0},
+      {"no system", JointSystemCode::kNone, SystemSelection::kEdit, false, kWWA, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CMONTAKDoc doc(&host);
+    ASSERT_EQ(doc.SelJoint, kWWA);
+    const unsigned long long changes = doc.GetChangeCount();
+    const int runs = doc.GetDesignRunCount();
+    EXPECT_EQ(doc.SelectJointSystem(row.system, row.how), row.changed);
+    EXPECT_EQ(doc.SelJoint, row.selected);
+    EXPECT_EQ(doc.GetChangeCount() - changes, static_cast<unsigned long long>(row.changes));
+    EXPECT_EQ(doc.IsModified(), row.changes > 0);
+    EXPECT_EQ(doc.GetDesignRunCount(), runs);
+  }
+  // A modified document stays modified when viewed elsewhere.
+  CMONTAKDoc doc(&host);
+  ASSERT_TRUE(doc.SelectJointSystem(kSSD, SystemSelection::kEdit));
+  EXPECT_TRUE(doc.SelectJointSystem(kWWA, SystemSelection::kView));
+  EXPECT_TRUE(doc.IsModified());
+}
+
 // The shear resistance of wall–slab c without shear reinforcement (default joint, indented
 // surface c = 0.5, element T11 085-08-15 centred in B2 = 0.18 m): p3 = (0.18 − 0.085) / 2 =
 // 0.0475 m, d = 0.18 − 0.0475 − Δ 0.0125 − ds/2 0.004 = 0.116 m, k = 2 (d < 0.2 m). ρ = as / d =

@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(InputPagesGui, ShearPageKinds) {
-  frame_->Systems().SelectJointSystem(kWSC, false);  // wall–slab c has the shear page
+  frame_->Systems().SelectJointSystem(kWSC, SystemSelection::kView);  // wall–slab c has the shear page
   frame_->ShowInputSheet();
   Settle();
   auto* page = dynamic_cast<LoadPage*>(frame_->Sheets().m_pLoadPage.get());

@@ -28,7 +28,7 @@ class InputResourcesGui : public EnglishClassicFrameTest {
 protected:
   // The shear page of wall–slab c, active in the input sheet.
   LoadPage* ActiveShearPage() {
-    frame_->Systems().SelectJointSystem(kWSC, false);
+    frame_->Systems().SelectJointSystem(kWSC, SystemSelection::kView);
     frame_->ShowInputSheet();
     Settle();
     auto* page = dynamic_cast<LoadPage*>(frame_->Sheets().m_pLoadPage.get());

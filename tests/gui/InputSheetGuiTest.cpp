@@ -75,7 +75,7 @@ protected:
   }
   // Selects the system from the dialog bar's commands and shows the input sheet.
   SystemPage2* SelectSystem(JointSystemCode system) {
-    frame_->Systems().SelectJointSystem(system, false);
+    frame_->Systems().SelectJointSystem(system, SystemSelection::kView);
     frame_->ShowInputSheet();
     Settle();
     frame_->GetDocument()->SetModifiedFlag(false);

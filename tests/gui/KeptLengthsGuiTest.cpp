@@ -38,7 +38,7 @@ protected:
   // The system selected in the dialog bar and the input sheet shown.
   void Select(JointSystemCode system) {
     ASSERT_TRUE(frame_->NewDocument());
-    frame_->Systems().SelectJointSystem(system, false);
+    frame_->Systems().SelectJointSystem(system, SystemSelection::kView);
     ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemDialogBar));
     ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsSystemPageVisible(); }, 30));
     Settle();

@@ -161,7 +161,7 @@ protected:
   DocumentState Written(const std::string& name, JointSystemCode system, Change change) {
     EXPECT_TRUE(frame_->NewDocument());
     Settle();
-    frame_->Systems().SelectJointSystem(system, true);
+    frame_->Systems().SelectJointSystem(system, SystemSelection::kEdit);
     CMONTAKDoc& doc = *frame_->GetDocument();
     change(doc, *doc.GetCurrentJoint());
     doc.DesignAllJoints();
@@ -179,14 +179,14 @@ protected:
         break;
       case 1:  // a slab–slab d of C30/37 with Ø12/200
         ASSERT_TRUE(frame_->NewDocument());
-        frame_->Systems().SelectJointSystem(JointSystemCode::kSlabSlabD, true);
+        frame_->Systems().SelectJointSystem(JointSystemCode::kSlabSlabD, SystemSelection::kEdit);
         frame_->GetDocument()->Project.ConcreteName = "C30/37";
         frame_->GetDocument()->GetCurrentJoint()->Element.ds = 0.012;
         frame_->GetDocument()->GetCurrentJoint()->Element.e = 0.20;
         break;
       case 2:  // the corbel
         ASSERT_TRUE(frame_->NewDocument());
-        frame_->Systems().SelectJointSystem(JointSystemCode::kCorbel, true);
+        frame_->Systems().SelectJointSystem(JointSystemCode::kCorbel, SystemSelection::kEdit);
         break;
     }
     Settle();
@@ -330,7 +330,7 @@ namespace {
 TEST_F(OpenRoadsGui, TheEngineersSlabSlabDOpensAsSavedByEveryRoad) {
   const std::string name = "d-engineer.mtk";
   ASSERT_TRUE(frame_->NewDocument());
-  frame_->Systems().SelectJointSystem(JointSystemCode::kSlabSlabD, false);
+  frame_->Systems().SelectJointSystem(JointSystemCode::kSlabSlabD, SystemSelection::kView);
   ShowSheet();
   PickIn(Page(), kCtlConcrete, "C40/50");
   TypeInto(Page(), kCtlB2Edit, "250");

@@ -737,7 +737,7 @@ TEST(PaneLayoutGui, WithALargerFontEveryInputPageShowsItsControls) {
       PropSheet& sheet = frame->Sheets().m_inputSheet;
       for (const JointSystem& system : kJointSystems) {
         SCOPED_TRACE(system.key.text);
-        frame->Systems().SelectJointSystem(system.code, false);
+        frame->Systems().SelectJointSystem(system.code, SystemSelection::kView);
         for (int index = 0; index < sheet.GetPageCount(); ++index) {
           SCOPED_TRACE(testing::Message() << "page " << index);
           ASSERT_TRUE(sheet.SetActivePage(index));

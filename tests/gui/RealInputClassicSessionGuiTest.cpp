@@ -98,7 +98,7 @@ TEST_F(ClassicSessionRealInputGui, TheWheelOverTheSystemBoxScrollsTheBarAndKeeps
     ++entry;
   }
   ASSERT_GT(corbel, 0);
-  frame_->Systems().SelectJointSystem(corbelSystem, false);
+  frame_->Systems().SelectJointSystem(corbelSystem, SystemSelection::kView);
   doc.SetModifiedFlag(false);
   frame_->SetSize(520, 600);
   auto* bar = dynamic_cast<wxScrolledWindow*>(frame_->Bars().GetDialogBar());

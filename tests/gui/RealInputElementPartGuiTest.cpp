@@ -39,7 +39,7 @@ protected:
   void Select(JointSystemCode system) {
     ASSERT_TRUE(LoadProgramData());
     ASSERT_TRUE(frame_->NewDocument());
-    frame_->Systems().SelectJointSystem(system, false);
+    frame_->Systems().SelectJointSystem(system, SystemSelection::kView);
     ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemDialogBar));
     ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsSystemPageVisible(); }, 30));
     ASSERT_TRUE(Activate());

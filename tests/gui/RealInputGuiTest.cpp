@@ -75,7 +75,7 @@ protected:
     frame_->SetSize(1280, 700);
     frame_->Show();
     if (!frame_->NewDocument()) return nullptr;
-    frame_->Systems().SelectJointSystem(system, false);
+    frame_->Systems().SelectJointSystem(system, SystemSelection::kView);
     frame_->ShowInputSheet();
     frame_->Raise();
     if (!WaitFor([this] { return frame_->IsActive(); }, 30)) return nullptr;
@@ -377,7 +377,7 @@ TEST_F(RealInputGui, TypingVEdScalesTheJointsLine) {
   EXPECT_NE(messages_.warnings[0].find(c), std::string::npos) << messages_.warnings[0];
   EXPECT_NE(messages_.warnings[0].find("120.00"), std::string::npos) << messages_.warnings[0];
   messages_.warnings.clear();
-  frame_->Systems().SelectJointSystem(kWSC, false);
+  frame_->Systems().SelectJointSystem(kWSC, SystemSelection::kView);
   frame_->ShowInputSheet();
   frame_->Raise();
   ASSERT_TRUE(WaitFor([this] { return frame_->IsActive(); }, 30));

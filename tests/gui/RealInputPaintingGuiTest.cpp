@@ -126,7 +126,7 @@ TEST_F(RealInputPainting, TheFieldsStayPaintedWhileAMessageBoxIsOpen) {
     ASSERT_TRUE(frame_->NewDocument());
     // Slab–slab d: the normal force and the moment on the page, the normal force with the
     // joint perpendicular.
-    frame_->Systems().SelectJointSystem(kSSD, false);
+    frame_->Systems().SelectJointSystem(kSSD, SystemSelection::kView);
     if (c.ribbon) frame_->Bars().ShowRibbonCategory(kCategoryInput);
     else frame_->ShowInputSheet();
     Settle();

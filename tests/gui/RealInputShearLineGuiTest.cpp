@@ -89,7 +89,7 @@ protected:
     Settle();
     ASSERT_EQ(messages_.warnings.size(), 1u) << ::testing::PrintToString(messages_.warnings);
     messages_.warnings.clear();
-    frame_->Systems().SelectJointSystem(kWSC, false);
+    frame_->Systems().SelectJointSystem(kWSC, SystemSelection::kView);
     frame_->ShowInputSheet();
     ASSERT_TRUE(Activate());
     Settle();

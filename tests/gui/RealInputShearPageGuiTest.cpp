@@ -96,7 +96,7 @@ TEST_F(ShearPageRealInputGui, TheSystemPageAfterTheShearPageShowsTheSystemsDrawi
     ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemDialogBar));
     // A second visit showed the shear preset over the user's own switches.
     for (int visit = 0; visit < 2; ++visit) {
-      frame_->Systems().SelectJointSystem(sheared.code, true);
+      frame_->Systems().SelectJointSystem(sheared.code, SystemSelection::kEdit);
       ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsSystemPageVisible(); }, 30));
       ClickPageButton(SystemPage(), kShearButton);
       ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsShearPageVisible(); }, 30));
@@ -104,7 +104,7 @@ TEST_F(ShearPageRealInputGui, TheSystemPageAfterTheShearPageShowsTheSystemsDrawi
       if (system.shearPage) {
         ClickPageButton(*frame_->Sheets().m_pLoadPage, kSystemButton);
       } else {
-        frame_->Systems().SelectJointSystem(system.code, true);  // the dialog bar's system list
+        frame_->Systems().SelectJointSystem(system.code, SystemSelection::kEdit);  // the dialog bar's system list
       }
       ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsSystemPageVisible(); }, 30));
       // The system's drawing (h, ls, B1 and the verifications) and text layers.
@@ -166,18 +166,18 @@ TEST_F(ShearPageRealInputGui, EveryRoadShowsTheSystemsDrawingBackFromTheShearPag
     const std::string key = system.key.text;
     const JointSystem& sheared = system.shearPage ? system : slabD;
     ASSERT_TRUE(SendCommand(*frame_, cmd::kSystemDialogBar));  // the input pane
-    frame_->Systems().SelectJointSystem(system.code, true);
+    frame_->Systems().SelectJointSystem(system.code, SystemSelection::kEdit);
     ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsSystemPageVisible(); }, 30));
     const std::string before = dxf(key + "-before.dxf");
 
-    if (!system.shearPage) frame_->Systems().SelectJointSystem(sheared.code, true);
+    if (!system.shearPage) frame_->Systems().SelectJointSystem(sheared.code, SystemSelection::kEdit);
     ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsSystemPageVisible(); }, 30));
     ClickPageButton(SystemPage(), kShearButton);
     ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsShearPageVisible(); }, 30));
     if (system.shearPage) {
       ClickPageButton(*frame_->Sheets().m_pLoadPage, kSystemButton);
     } else {
-      frame_->Systems().SelectJointSystem(system.code, true);
+      frame_->Systems().SelectJointSystem(system.code, SystemSelection::kEdit);
     }
     ASSERT_TRUE(WaitFor([this] { return frame_->Sheets().IsSystemPageVisible(); }, 30));
     const std::string after = dxf(key + "-after.dxf");

@@ -50,7 +50,7 @@ protected:
     ASSERT_TRUE(frame_->NewDocument());
     frame_->Sheets().HideInputSheet();
     Settle();
-    frame_->Systems().SelectJointSystem(system.code, true);
+    frame_->Systems().SelectJointSystem(system.code, SystemSelection::kEdit);
     if (change) change(*frame_->GetDocument()->GetCurrentJoint());
     ASSERT_TRUE(frame_->SaveDocumentAs());
     ASSERT_TRUE(ReadFileBytes(path_, written_));

@@ -151,7 +151,7 @@ TEST_F(StartUpGui, AProjectOpenedAtStartShowsItsDrawingWhole) {
     frame->Show();
     Settle();
     ASSERT_TRUE(frame->NewDocument());
-    frame->Systems().SelectJointSystem(kSSD, false);
+    frame->Systems().SelectJointSystem(kSSD, SystemSelection::kView);
     CMONTAKView* view = frame->GetActiveDrawingView();
     ASSERT_NE(view, nullptr);
     view->GetCurrentZoom()->SetScale(2.0);

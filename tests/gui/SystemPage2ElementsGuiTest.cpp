@@ -34,7 +34,7 @@ TEST(SystemPage2Elements, ThePageRunsTheDesignAndStoresTheAnchorage) {
   ASSERT_TRUE(frame->NewDocument());
   Settle();
   theApp().LastDesignTime = -1.0;
-  frame->Systems().SelectJointSystem(kWSC, false);
+  frame->Systems().SelectJointSystem(kWSC, SystemSelection::kView);
   frame->ShowInputSheet();
   Settle();
   SystemPage2* page = frame->Sheets().m_pSystemPage.get();
@@ -131,7 +131,7 @@ TEST(SystemPage2Elements, TheElementPartReadsWhole) {
     frame->SetSize(1280, 900);
     frame->Show();
     ASSERT_TRUE(frame->NewDocument());
-    frame->Systems().SelectJointSystem(kWWA, false);  // wall–wall a: the sign pictogram is enabled
+    frame->Systems().SelectJointSystem(kWWA, SystemSelection::kView);  // wall–wall a: the sign pictogram is enabled
     frame->ShowInputSheet();
     Settle();
     SystemPage2* page = frame->Sheets().m_pSystemPage.get();

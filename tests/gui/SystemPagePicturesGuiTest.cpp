@@ -76,7 +76,7 @@ protected:
     ResetApp();
   }
   SystemPage2& Select(JointSystemCode system) {
-    frame_->Systems().SelectJointSystem(system, false);
+    frame_->Systems().SelectJointSystem(system, SystemSelection::kView);
     frame_->ShowInputSheet();
     Settle();
     frame_->GetDocument()->SetModifiedFlag(false);
