@@ -120,7 +120,7 @@ protected:
       ASSERT_TRUE(sheet.IsPaneShown());
       for (const JointSystem& system : kJointSystems) {
         SCOPED_TRACE(system.key.text);
-        frame->Systems().SelectJointSystem(system.code, false);
+        frame->Systems().SelectJointSystem(system.code, SystemSelection::kView);
         Settle();
         ASSERT_TRUE(sheet.SetActivePage(0));
         Settle();
@@ -185,7 +185,7 @@ TEST_F(InputPaneReach, ControlsShownAfterTheSheetWasMeasuredCanBeScrolledTo) {
   if (RanInAProcessOfItsOwn("1280x1024x24")) return;
   wxWeakRef<CMainFrame> frame = DefaultFrame(true, kLanguageEnglish);
   ASSERT_TRUE(frame);
-  frame->Systems().SelectJointSystem(JointSystemCode::kWallSlabC, false);
+  frame->Systems().SelectJointSystem(JointSystemCode::kWallSlabC, SystemSelection::kView);
   Settle();
   PropSheet& sheet = frame->Sheets().m_inputSheet;
   ASSERT_TRUE(sheet.SetActivePage(0));
