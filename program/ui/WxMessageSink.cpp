@@ -35,41 +35,35 @@ gboolean WidenToTitle(GSignalInvocationHint*, guint, const GValue* values, gpoin
   return TRUE;
 }
 
+// Each label of a message box's text area, walked with what is done to it (the hook's data).
+using LabelSetting = void (*)(GtkLabel*);
+
+void SetLabels(GtkWidget* widget, gpointer setting) {
+  if (GTK_IS_LABEL(widget))
+    reinterpret_cast<LabelSetting>(setting)(GTK_LABEL(widget));
+  else if (GTK_IS_CONTAINER(widget))
+    gtk_container_forall(GTK_CONTAINER(widget), &SetLabels, setting);
+}
+
+gboolean SetLabelsOfBox(GSignalInvocationHint*, guint, const GValue* values, gpointer setting) {
+  GObject* object = static_cast<GObject*>(g_value_get_object(&values[0]));
+  if (GTK_IS_MESSAGE_DIALOG(object))
+    SetLabels(gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(object)), setting);
+  return TRUE;
+}
+
 // GTK's message box breaks its lines only between words: a word wider than the screen (a
 // long path) made the box wider than the screen. Its labels break a word where it reaches the
 // line's end, so the whole text stays readable.
-void BreakLongWords(GtkWidget* widget, gpointer) {
-  if (GTK_IS_LABEL(widget))
-    gtk_label_set_line_wrap_mode(GTK_LABEL(widget), PANGO_WRAP_WORD_CHAR);
-  else if (GTK_IS_CONTAINER(widget))
-    gtk_container_forall(GTK_CONTAINER(widget), &BreakLongWords, nullptr);
-}
-
-gboolean BreakLongWordsOfBox(GSignalInvocationHint*, guint, const GValue* values, gpointer) {
-  GObject* object = static_cast<GObject*>(g_value_get_object(&values[0]));
-  if (GTK_IS_MESSAGE_DIALOG(object))
-    BreakLongWords(gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(object)), nullptr);
-  return TRUE;
-}
+void BreakLongWords(GtkLabel* label) { gtk_label_set_line_wrap_mode(label, PANGO_WRAP_WORD_CHAR); }
 
 // A message box's text is selectable (it can be copied with the mouse), and GTK selects the
 // whole of a selectable label that takes the keyboard focus: the question then showed as
 // selected text, and Tab went through the text before the buttons. The text takes no focus;
 // the buttons have the keyboard.
-void KeepFocusOffLabels(GtkWidget* widget, gpointer) {
-  if (GTK_IS_LABEL(widget)) {
-    gtk_widget_set_can_focus(widget, FALSE);
-    gtk_label_select_region(GTK_LABEL(widget), 0, 0);
-  } else if (GTK_IS_CONTAINER(widget)) {
-    gtk_container_forall(GTK_CONTAINER(widget), &KeepFocusOffLabels, nullptr);
-  }
-}
-
-gboolean KeepFocusOffText(GSignalInvocationHint*, guint, const GValue* values, gpointer) {
-  GObject* object = static_cast<GObject*>(g_value_get_object(&values[0]));
-  if (GTK_IS_MESSAGE_DIALOG(object))
-    KeepFocusOffLabels(gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(object)), nullptr);
-  return TRUE;
+void KeepFocusOff(GtkLabel* label) {
+  gtk_widget_set_can_focus(GTK_WIDGET(label), FALSE);
+  gtk_label_select_region(label, 0, 0);
 }
 
 // The letter a button's label underlines ("_No": n), or GDK_KEY_VoidSymbol. The label is
@@ -158,9 +152,9 @@ void PrepareMessageBoxes() {
   const guint show = g_signal_lookup("show", GTK_TYPE_WIDGET);
   g_signal_add_emission_hook(show, 0, &WidenToTitle, nullptr, nullptr);
   g_signal_add_emission_hook(show, 0, &TakeLettersWithoutAlt, nullptr, nullptr);
-  g_signal_add_emission_hook(show, 0, &BreakLongWordsOfBox, nullptr, nullptr);
+  g_signal_add_emission_hook(show, 0, &SetLabelsOfBox, reinterpret_cast<gpointer>(&BreakLongWords), nullptr);
   g_signal_add_emission_hook(show, 0, &AddWholeText, nullptr, nullptr);
-  g_signal_add_emission_hook(show, 0, &KeepFocusOffText, nullptr, nullptr);
+  g_signal_add_emission_hook(show, 0, &SetLabelsOfBox, reinterpret_cast<gpointer>(&KeepFocusOff), nullptr);
 }
 
 int Box(const std::string& text, long style) {
