@@ -59,7 +59,7 @@ struct DocumentScene {
                                    false, true);
     };
     document->EditJointValue(kValueB2, 220.0, joint.B2 * 1000.0, choose);
-    passes = JudgeElement(joint, joint.Element).Passes() && joint.QsrValid && joint.QsrElementsPerLine > 0;
+    passes = JudgeElement(joint, joint.Element).Passes() && joint.Shear().QsrValid && joint.Shear().QsrElementsPerLine > 0;
   }
   ~DocumentScene() {
     std::error_code ignored;

@@ -114,8 +114,8 @@ ShearPageValues LoadShearPage(const CJoint& joint, const Function& line, const Q
   ShearPageValues v;
   v.kind = joint.ShearReinfType;
   v.topRow = OptionRow(options.bTop);
-  v.anchorRow = AnchorDiameterRow(joint.SeldA);
-  v.barRow = BarDiameterRow(joint.BarDsGiven);
+  v.anchorRow = AnchorDiameterRow(joint.Shear().SeldA);
+  v.barRow = BarDiameterRow(joint.Shear().BarDsGiven);
   v.roundUpRow = OptionRow(options.bRoundUphA);
   v.tiledRow = OptionRow(options.bTiled);
   v.standardRow = OptionRow(options.bStandard);
@@ -123,7 +123,7 @@ ShearPageValues LoadShearPage(const CJoint& joint, const Function& line, const Q
   v.vEd = joint.vz;  // the system page's value: the joint's own vEd, which its constant line carries
   v.length = line.GetLength();
   v.asw = joint.asw * 10000.0;
-  v.sQ = joint.sQ * 1000.0;
+  v.sQ = joint.Shear().sQ * 1000.0;
   SelectedPointValues(ListedLine(joint, line), selected, v.x, v.vEdX);
   if (std::fabs(v.x) < 1e-5) v.x = 0.0;
   if (std::fabs(v.vEdX) < 1e-5) v.vEdX = 0.0;
@@ -181,8 +181,8 @@ bool SetLineMode(Function& line, int lineMode, double vEd) {
 bool SetShearSpacing(CJoint& joint, double sQmm) {
   if (!std::isfinite(sQmm) || sQmm < 0.0) return false;
   const double metres = sQmm * 0.001;
-  if (!Differs(metres, joint.sQ)) return false;
-  joint.sQ = metres;
+  if (!Differs(metres, joint.Shear().sQ)) return false;
+  joint.Shear().sQ = metres;
   return true;
 }
 
@@ -190,8 +190,8 @@ bool SetAnchorDiameterRow(CJoint& joint, int row) {
   const double d = row >= 0 && row < static_cast<int>(kShearAnchorDiameters.size())
                        ? kShearAnchorDiameters[static_cast<std::size_t>(row)]
                        : 0.0;
-  if (!Differs(d, joint.SeldA)) return false;
-  joint.SeldA = d;
+  if (!Differs(d, joint.Shear().SeldA)) return false;
+  joint.Shear().SeldA = d;
   return true;
 }
 
@@ -199,8 +199,8 @@ bool SetBarDiameterRow(CJoint& joint, int row) {
   const double d = row >= 0 && row < static_cast<int>(kShearBarDiameters.size())
                        ? kShearBarDiameters[static_cast<std::size_t>(row)]
                        : 0.0;
-  if (!Differs(d, joint.BarDsGiven)) return false;
-  joint.BarDsGiven = d;
+  if (!Differs(d, joint.Shear().BarDsGiven)) return false;
+  joint.Shear().BarDsGiven = d;
   return true;
 }
 
@@ -232,14 +232,14 @@ bool StepLineLength(Function& line, bool upArrow) {
 }
 
 bool StepShearSpacing(CJoint& joint, bool upArrow) {
-  double s = joint.sQ;
+  double s = joint.Shear().sQ;
   if (upArrow)
     s = s < 0.001 ? 0.1 : s + 0.005;
   else
     s = s > 0.1 + kNoChange ? s - 0.005 : 0.0;
   s = WholeMm(s);
-  if (!Differs(s, joint.sQ)) return false;
-  joint.sQ = s;
+  if (!Differs(s, joint.Shear().sQ)) return false;
+  joint.Shear().sQ = s;
   return true;
 }
 
@@ -276,8 +276,10 @@ bool RemoveLinePoint(Function& line, int& selected) {
   return true;
 }
 
-std::string ShearDesignResultText(CJoint& joint) {
-  return joint.ShearReinfType == kShearReinfBars ? joint.GetBarResultText() : joint.GetQSRResultText();
+std::string ShearDesignResultText(const CJoint& joint) {
+  const ShearFacts facts = joint.GetShearFacts();
+  return joint.ShearReinfType == kShearReinfBars ? joint.Shear().GetBarResultText(facts)
+                                                 : joint.Shear().GetQSRResultText(facts);
 }
 
 const std::vector<ShearPageValueRow>& ShearPageValueRows() {

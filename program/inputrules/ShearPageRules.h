@@ -164,4 +164,4 @@ bool RemoveLinePoint(Function& line, int& selected);
 
 // The result text of the joint's current shear-reinforcement design, the bars for kind 1,
 // else the QSR elements (the document keeps the design current; nothing is designed here).
-std::string ShearDesignResultText(CJoint& joint);
+std::string ShearDesignResultText(const CJoint& joint);

@@ -84,7 +84,9 @@ bool DrawCJoint::IsDiagramShown() const {
 bool DrawCJoint::IsVRdaswShown() const {
   if (!joint_) return false;
   const CJoint& j = *joint_;
-  return (j.ShearReinfType == 4 && j.QsrValid && j.QsrElementsPerLine > 0) || (j.ShearReinfType == 1 && j.BarValid);
+  const JointShearDesign& shear = j.Shear();
+  return (j.ShearReinfType == 4 && shear.QsrValid && shear.QsrElementsPerLine > 0) ||
+         (j.ShearReinfType == 1 && shear.BarValid);
 }
 
 // --- Build ---

@@ -345,11 +345,12 @@ void DrawLeftSection::PlaceBars() {
   const Pt& P = Origin;
   const double L = MemberLength, B2 = joint.B2, ds = element.ds, t = element.t;
   const Pt v0 = Outline.polyline.GetPoint(0), v3 = Outline.polyline.GetPoint(3);
-  const double dS = joint.ShearReinfType == kShearReinfBars ? joint.BarDs : kDefaultShearBarDiameter;
+  const double dS = joint.ShearReinfType == kShearReinfBars ? joint.Shear().BarDs : kDefaultShearBarDiameter;
+  const ShearFacts facts = joint.GetShearFacts();
   if (StirrupsOn)
     for (int i = 0; i < 3; ++i)
       SetUpBar(StirrupBars[i], *this,
-               Pt(P.x - joint.GetShearReinfPosition(i), P.y + (joint.cv3 - joint.cv2) / 2.0, P.z),
+               Pt(P.x - joint.Shear().GetShearReinfPosition(facts, i), P.y + (joint.cv3 - joint.cv2) / 2.0, P.z),
                B2 - joint.cv2 - joint.cv3, dS, 90.0, true, kBarGrey);
   const double a = t + 0.01;  // the bars start 10 mm behind the element's box
   const double xBar = P.x - a - (L - a) / 2.0;

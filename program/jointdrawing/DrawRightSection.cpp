@@ -107,9 +107,10 @@ int DrawRightSection::GetShearBarCount() const {
   const bool alongLine = Joint->UsesShearFunction();
   const int n = alongLine ? kMaxShearBars : 3;
   const double Ls = Joint->GetShearReinfLength();
+  const ShearFacts facts = Joint->GetShearFacts();
   int i = 0;
   for (; i < n; ++i)
-    if (alongLine && i > 2 && Joint->GetShearReinfPosition(i - 1) > Ls - 0.001) break;
+    if (alongLine && i > 2 && Joint->Shear().GetShearReinfPosition(facts, i - 1) > Ls - 0.001) break;
   return i;
 }
 
@@ -152,9 +153,9 @@ void DrawRightSection::BuildWith(char separator) {
   q.M = std::max(q.L0, q.Ls + 0.7 * q.B2);  // room for the shear reinforcement
   q.L = q.M;
   q.sQ = joint.GetShearSpacing();
-  q.dsb = q.shearKind == kShearReinfBars ? joint.BarDs : kDefaultShearBarDiameter;
+  q.dsb = q.shearKind == kShearReinfBars ? joint.Shear().BarDs : kDefaultShearBarDiameter;
   if (q.shearKind == kShearReinfQsr) {
-    const QSRS* first = joint.GetQSRS(0);
+    const QSRS* first = joint.Shear().GetQSRS(0);
     q.qH = first ? first->h : 0.0;
     q.sq = first ? first->s : 0.0;
   }
@@ -167,7 +168,7 @@ void DrawRightSection::BuildWith(char separator) {
   BarReinf = q.shearKind != kShearReinfNone && q.shearKind != kShearReinfQsr;
   // Shear elements only where their design exists: a design that failed (no element fits,
   // or a member below 0.2 m) leaves its elements undrawn, in section and plan.
-  ShearElementCount = joint.QsrValid ? std::clamp(joint.QsrElementsPerLine, 0, kMaxShearElements) : 0;
+  ShearElementCount = joint.Shear().QsrValid ? std::clamp(joint.Shear().QsrElementsPerLine, 0, kMaxShearElements) : 0;
   switch (q.row ? q.row->family : JointFamily::kWallWall) {
     case JointFamily::kWallWall:
       if (!q.row) break;
@@ -336,21 +337,22 @@ void DrawRightSection::PlaceFarEndDimensions(const Quantities& q, char separator
 }
 
 void DrawRightSection::PlaceShearTexts(const Quantities& q) {
-  CJoint& joint = *Joint;
+  const JointShearDesign& shear = Joint->Shear();
+  const ShearFacts facts = Joint->GetShearFacts();
   std::array<std::string, 6> lines;
   if (q.shearKind == kShearReinfBars) {
-    lines[0] = joint.GetBarCountText();
-    lines[2] = joint.GetBarSpacingText();
-    lines[3] = joint.GetBarAreaText();
+    lines[0] = shear.GetBarCountText(facts);
+    lines[2] = shear.GetBarSpacingText();
+    lines[3] = shear.GetBarAreaText(facts);
   } else {
-    if (joint.GetProject().QsrOptions.bTiled) {
-      if (joint.QsrCount2PerLine > 0) lines[0] = joint.GetQSR2Text();
-      if (joint.QsrCount3PerLine > 0) lines[1] = joint.GetQSR3Text();
+    if (facts.qsr.bTiled) {
+      if (shear.QsrCount2PerLine > 0) lines[0] = shear.GetQSR2Text(facts);
+      if (shear.QsrCount3PerLine > 0) lines[1] = shear.GetQSR3Text(facts);
     } else {
-      lines[0] = joint.GetQSRCountText(false);
+      lines[0] = shear.GetQSRCountText(facts, false);
     }
-    lines[2] = joint.GetQSRSpacingText();
-    const std::array<std::string, 3> design = SplitQsrDesignText(joint.GetQSRDesignText(false));
+    lines[2] = shear.GetQSRSpacingText();
+    const std::array<std::string, 3> design = SplitQsrDesignText(shear.GetQSRDesignText(facts, false));
     std::copy(design.begin(), design.end(), lines.begin() + 3);
   }
   // Each line 0.5 s below the one before; an empty line takes no room.
@@ -647,6 +649,7 @@ void DrawRightSection::PlaceLoadArrows(const Quantities& q, char separator) {
 void DrawRightSection::PlaceShearBars(const Quantities& q) {
   if (!q.hasShear) return;
   const CJoint& joint = *Joint;
+  const ShearFacts facts = joint.GetShearFacts();
   const int count = GetShearBarCount();
   HoldAtLeast(ShearBars, count);
   HoldAtLeast(BarSpacingDims, count);
@@ -654,7 +657,7 @@ void DrawRightSection::PlaceShearBars(const Quantities& q) {
   const double c = q.ac - q.al / 2.0;  // the corbel's bearing centre
   Pt chain(q.A.x, q.V1.y - 0.4 * q.d, q.A.z);
   for (int i = 0; i < count; ++i) {
-    const double x = Corbel ? q.A.x + 0.2 * c + 0.4 * i * c : q.A.x + joint.GetShearReinfPosition(i);
+    const double x = Corbel ? q.A.x + 0.2 * c + 0.4 * i * c : q.A.x + joint.Shear().GetShearReinfPosition(facts, i);
     const Pt centre(x, q.A.y + 0.5 * (q.cv3 - q.cv2), q.A.z);
     DrawBar& bar = ShearBars[i];
     if (Corbel) {
@@ -679,7 +682,7 @@ void DrawRightSection::PlaceShearBars(const Quantities& q) {
   if (!ShearReinfShown) return;
   // The bars in plan: three circles each, sQ apart.
   for (int i = 0; i < count; ++i) {
-    const double x = q.A.x + joint.GetShearReinfPosition(i);
+    const double x = q.A.x + joint.Shear().GetShearReinfPosition(facts, i);
     for (int k = 0; k < 3; ++k) {
       DrawArc& circle = PlanBarCircles[3 * i + k];
       circle.CopyAttributes(*this);
@@ -699,7 +702,7 @@ void DrawRightSection::PlaceShearElementDrawings(const Quantities& q) {
   double x = q.A.x;
   bool any = false;
   for (int i = 0; i < ShearElementCount; ++i) {
-    const QSRS* element = joint.GetQSRS(i);
+    const QSRS* element = joint.Shear().GetQSRS(i);
     if (!element) continue;
     DrawQSRS& drawing = ShearElements[i];
     drawing.FirstElement = false;
@@ -718,7 +721,7 @@ void DrawRightSection::PlaceShearElementDrawings(const Quantities& q) {
   x = q.Q.x;
   int lastRow = -1;
   for (int i = 0; i < ShearElementCount; ++i) {
-    const QSRS* element = joint.GetQSRS(i);
+    const QSRS* element = joint.Shear().GetQSRS(i);
     if (!element) continue;
     for (int k = 0; k < 3; ++k) {
       DrawQSRSPlan& drawing = PlanShearElements[3 * i + k];

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/NumberFormat.h"
+#include "base/Pt.h"
 #include "model/DesignContext.h"
 #include "model/JointDocument.h"
 #include "model/JointFormulas.h"
@@ -37,7 +38,7 @@ CJoint::CJoint(const ProjectDesign* project) : project_(project) {
   TakeElement(26);
   const auto& catalog = theDesignContext().QsrsCatalog;
   for (int i = 0; i < 2; ++i)
-    if (const QSRS* q = catalog.GetAt(i)) ShearElements[static_cast<std::size_t>(i)] = *q;
+    if (const QSRS* q = catalog.GetAt(i)) Shear().ShearElements[static_cast<std::size_t>(i)] = *q;
 }
 
 CJoint::~CJoint() = default;
@@ -46,9 +47,11 @@ bool CJoint::operator==(const CJoint& o) const {
   return static_cast<const JointInputs&>(*this) == static_cast<const JointInputs&>(o) &&
          layout_.SL800 == o.layout_.SL800 && layout_.StandardLength1200 == o.layout_.StandardLength1200 &&
          ElementName == o.ElementName &&
-         SeldA == o.SeldA && BarCount == o.BarCount && BarLineCount == o.BarLineCount &&
-         sQ == o.sQ && BarSQ == o.BarSQ && BarS == o.BarS && BarDs == o.BarDs &&
-         BarExtraAs == o.BarExtraAs && BarDsGiven == o.BarDsGiven && BarValid == o.BarValid;
+         shear_.SeldA == o.shear_.SeldA && shear_.BarCount == o.shear_.BarCount &&
+         shear_.BarLineCount == o.shear_.BarLineCount && shear_.sQ == o.shear_.sQ &&
+         shear_.BarSQ == o.shear_.BarSQ && shear_.BarS == o.shear_.BarS && shear_.BarDs == o.shear_.BarDs &&
+         shear_.BarExtraAs == o.shear_.BarExtraAs && shear_.BarDsGiven == o.shear_.BarDsGiven &&
+         shear_.BarValid == o.shear_.BarValid;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -293,6 +296,55 @@ bool CJoint::LayoutElements() {
 void CJoint::Design() {
   LayoutElements();
   DesignShearReinforcement();
+}
+
+ShearFacts CJoint::GetShearFacts() const {
+  ShearFacts facts;
+  facts.kind = ShearReinfType;
+  facts.B2 = B2;
+  facts.cv2 = cv2;
+  facts.cv3 = cv3;
+  facts.length = Length;
+  facts.sMax = GetMaxShearSpacing();
+  facts.sQmax = GetMaxTransverseSpacing();
+  facts.qsr = GetProject().QsrOptions;
+  facts.concrete = GetConcrete();
+  facts.steel = GetSteel();
+  return facts;
+}
+
+ShearLoads CJoint::GetShearLoads(const Montak* element) const {
+  ShearLoads loads;
+  loads.line = GetShearLine();
+  loads.vEd = GetDesignShearForce();
+  loads.vRdc = GetVRdc(element);
+  loads.vRdMax = GetMaxShearResistance(element);
+  loads.z = GetLeverArm(element);
+  loads.cotQsr = GetQsrStrutFactor(element);
+  return loads;
+}
+
+void CJoint::DesignShearReinforcement() {
+  if (ShearReinfType == kShearReinfQsr || ShearReinfType == kShearReinfBars)
+    shear_.Design(GetShearFacts(), GetShearLoads(&Element));
+}
+
+bool CJoint::ConcreteCarriesShearLine(const Montak* element) const {
+  const double vEd = GetDesignShearForce();
+  return UsesShearFunction() && WithinMaxResistance(vEd, GetMaxShearResistance(element)) &&
+         ConcreteCarries(vEd, GetVRdc(element));
+}
+
+double CJoint::GetShearReinfLength() const {
+  if (!UsesShearFunction()) return 0.0;
+  return GetShearLine().GetLengthAbove(GetVRdc(&Element));
+}
+
+Pt CJoint::GetShearDiagramOrigin() const {
+  const JointDocument* document = GetProject().Document;
+  if (!document) return Pt(0.0, 0.0, 0.0);
+  // Below the section: y = −(B2/2 + 1.5 sQ + 2.5 f), f the section scale of the document
+  return Pt(0.0, -(B2 / 2.0 + 1.5 * GetShearSpacing() + 2.5 * document->GetSectionScale()), 0.0);
 }
 
 std::string CJoint::GetNameWithHeight(const std::string& text) const {

@@ -131,8 +131,7 @@ struct JointLimits {
 };
 
 class CJoint : public JointInputs,
-               public ElementJoint,
-               public JointShearDesign {
+               public ElementJoint {
 public:
   // A joint of the project (null: none), its element chosen with the project's design.
   explicit CJoint(const ProjectDesign* project = nullptr);
@@ -194,6 +193,28 @@ public:
   JointElementLayout& Layout() { return layout_; }
   // Layout and shear-reinforcement design; runs after every change.
   virtual void Design();
+  // The design of the shear reinforcement of member 2 (kinds 1 and 4), with what it reads of
+  // the joint: its own values and, for an element, the load and resistances it is designed
+  // against.
+  const JointShearDesign& Shear() const { return shear_; }
+  JointShearDesign& Shear() { return shear_; }
+  ShearFacts GetShearFacts() const;
+  ShearLoads GetShearLoads(const Montak* element) const;
+  // The shear-reinforcement step of Design: QSR elements for kind 4, bars for kind 1, for
+  // the joint's element.
+  void DesignShearReinforcement();
+  // Transverse spacing and asw laid of the joint's shear kind (JointShearDesign).
+  double GetShearSpacing() const { return shear_.GetShearSpacing(ShearReinfType); }
+  double GetLaidAsw() const { return shear_.GetLaidAsw(ShearReinfType); }
+  // The shear reinforcement is designed against the shear-force line (kinds 1 and 4) and
+  // the concrete carries the line alone: its largest value stays at vRd,c and at 0.3 vRd,max,
+  // so that vRd,c is the resistance and no reinforcement is needed.
+  bool ConcreteCarriesShearLine(const Montak* element) const;
+  // Length from the start of the joint over which vEd exceeds vRd,c, for the systems that
+  // design against the shear-force line; else 0.
+  double GetShearReinfLength() const;
+  // Where the drawings put the shear-force diagram below the section.
+  Pt GetShearDiagramOrigin() const;
   // text + "-" + the clear height B2 − cv2 − cv3 in whole mm, cut to whole cm ("-110").
   std::string GetNameWithHeight(const std::string& text) const;
 
@@ -429,11 +450,11 @@ protected:
 private:
   const ProjectDesign* project_ = nullptr;
   JointElementLayout layout_;
+  JointShearDesign shear_;
 };
 
 // Whether the system of a code has a wall on at least one side, and whether it is a wall–wall
 // one (by its family); false for kNone.
 bool IsWallJoint(JointSystemCode code);
 bool IsWallWallJoint(JointSystemCode code);
-// Strut factor cot θ of the bar design.
-double GetCotThetaBars();
+

@@ -29,7 +29,7 @@ void WriteJointRecord(const CJoint& joint, TextWriter& out) {
                     conical, joint.WithCorbelResist, joint.bCDev, joint.b4ds})
     out << flag << ' ';
   out << joint.ShearReinfType << ' ';
-  out << joint.sQ << ' ';
+  out << joint.Shear().sQ << ' ';
   if (const CJointCOR* corbel = joint.GetCorbel())
     for (double v : {corbel->cvr, corbel->cvu, corbel->lc, corbel->ac, corbel->al, corbel->at}) out << v << ' ';
 }
@@ -74,7 +74,7 @@ bool ReadJointRecord(CJoint& joint, TextStream& in, double V) {
     if (V < 2020.0071 && kind > 0) ++kind;  // older files had no kind for bars
     joint.ShearReinfType = kind;
   }
-  if (V > 2020.0221) in >> joint.sQ;
+  if (V > 2020.0221) in >> joint.Shear().sQ;
   if (CJointCOR* corbel = joint.GetCorbel()) {
     in >> corbel->cvr >> corbel->cvu;
     if (V > 0.9001) in >> corbel->lc;

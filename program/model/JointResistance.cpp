@@ -179,15 +179,16 @@ double CJoint::GetShearReinfResistance(const Montak* element, const QSRS* shearE
   if (!steel) return 0.0;
   const double z = std::max(0.0, GetLeverArm(element));  // a section without a lever arm carries nothing
   const double fyd = steel->GetFyd();
+  const JointShearDesign& shear = Shear();
   switch (ShearReinfType) {
     case kShearReinfGivenAsw:
       return asw * fyd * z * 1000.0;  // vRd,asw = asw · fyd · z (EN 1992-1-1, 6.2.3 (3), Eq. (6.8), cot θ = 1)
     case kShearReinfBars: {
       // Without a valid bar design there is no reinforcement to resist anything.
-      if (!BarValid) return 0.0;
+      if (!shear.BarValid) return 0.0;
       double a = 0.0;
       if (provided) {
-        if (BarS > 0.00001 && BarSQ > 0.00001) a = BarShearArea(BarDs, BarS, BarSQ);
+        if (shear.BarS > 0.00001 && shear.BarSQ > 0.00001) a = BarShearArea(shear.BarDs, shear.BarS, shear.BarSQ);
       } else {
         a = GetRequiredAsw(element, nullptr, false);
       }
@@ -196,11 +197,11 @@ double CJoint::GetShearReinfResistance(const Montak* element, const QSRS* shearE
     case kShearReinfForMaxResistance:
       return GetMaxShearResistance(element);  // sized for vRd,max
     case kShearReinfQsr: {
-      if (!QsrValid) return 0.0;  // no valid QSR design: nothing resists
+      if (!shear.QsrValid) return 0.0;  // no valid QSR design: nothing resists
       const double a = GetRequiredAsw(element, shearElement, false);
       if (std::fabs(a) < 0.00001) return 0.0;
       const double cot = GetQsrStrutFactor(element);
-      if (provided) return ShearElements[0].GetShearResistance(cot, z, fyd);
+      if (provided) return shear.ShearElements[0].GetShearResistance(cot, z, fyd);
       return std::max(0.0, a) * fyd * z * cot * 1000.0;  // asw · fyd · z · cot θ, Eq. (6.8)
     }
     default:
@@ -424,14 +425,15 @@ double CJoint::GetRequiredAsw(const Montak* element, const QSRS* shearElement, b
   const double vEd = GetDesignShearForce();
   if (vEd > std::fabs(GetMaxShearResistance(element))) return kAswAboveMaxResistance;
   if (GetVRdc(element) > vEd) return 0.0;
+  const JointShearDesign& shear = Shear();
   if (ShearReinfType == kShearReinfQsr && shearElement) {
-    if (provided && QsrValid) {
+    if (provided && shear.QsrValid) {
       if (!(shearElement->sQ > 0.0)) return 0.0;
       return shearElement->GetAreaPerLength(GetQsrStrutFactor(element)) / shearElement->sQ;
     }
-  } else if (provided && BarValid) {
-    if (!(BarS > 0.00001) || !(BarSQ > 0.00001)) return 0.0;
-    return BarShearArea(BarDs, BarS, BarSQ);
+  } else if (provided && shear.BarValid) {
+    if (!(shear.BarS > 0.00001) || !(shear.BarSQ > 0.00001)) return 0.0;
+    return BarShearArea(shear.BarDs, shear.BarS, shear.BarSQ);
   }
   // asw = vEd / (z · cot θ · fyd): EN 1992-1-1, 6.2.3 (3), Eq. (6.8) solved for Asw / s
   const double cot = ShearReinfType == kShearReinfQsr ? GetQsrStrutFactor(element) : 1.0;

@@ -6,8 +6,9 @@
 #include "base/Constants.h"
 #include "base/NumberFormat.h"
 #include "model/DesignContext.h"
-#include "model/Joint.h"
 #include "model/JointFormulas.h"
+#include "model/JointInputs.h"
+#include "model/JointShearDesign.h"
 #include "model/Material.h"
 
 namespace {
@@ -90,8 +91,6 @@ double FindTransverseSpacing(double start, double above, double sQmax, bool give
 
 double GetCotThetaBars() { return 1.0; }
 
-const CJoint& JointShearDesign::Joint() const { return static_cast<const CJoint&>(*this); }
-
 // ---------------------------------------------------------------------------------------
 // Shear elements
 
@@ -109,100 +108,80 @@ QSRS* JointShearDesign::GetQSRS(int place) {
   return &ShearElements[static_cast<std::size_t>(place)];
 }
 
-double JointShearDesign::GetShearSpacing() const {
-  const CJoint& joint = Joint();
-  if (joint.ShearReinfType == kShearReinfQsr) return ShearElements[0].sQ;
-  if (joint.ShearReinfType == kShearReinfBars) return BarSQ;
+double JointShearDesign::GetShearSpacing(int kind) const {
+  if (kind == kShearReinfQsr) return ShearElements[0].sQ;
+  if (kind == kShearReinfBars) return BarSQ;
   return 0.0;
 }
-
-bool JointShearDesign::TakesQsrElements() const { return Joint().B2 >= 0.19999; }
 
 // ---------------------------------------------------------------------------------------
 // The design
 
-void JointShearDesign::DesignShearReinforcement() {
-  const CJoint& joint = Joint();
-  if (joint.ShearReinfType == kShearReinfQsr)
-    DesignShearQSR();
-  else if (joint.ShearReinfType == kShearReinfBars)
-    DesignShearBars();
+void JointShearDesign::Design(const ShearFacts& facts, const ShearLoads& loads) {
+  if (facts.kind == kShearReinfQsr)
+    DesignShearQSR(facts, loads);
+  else if (facts.kind == kShearReinfBars)
+    DesignShearBars(facts, loads);
 }
 
-double JointShearDesign::GetLaidAsw() const {
-  const CJoint& joint = Joint();
-  if (joint.ShearReinfType == kShearReinfBars)
+double JointShearDesign::GetLaidAsw(int kind) const {
+  if (kind == kShearReinfBars)
     return BarValid && BarS > 0.00001 && BarSQ > 0.00001 ? BarShearArea(BarDs, BarS, BarSQ) : 0.0;
-  if (joint.ShearReinfType == kShearReinfQsr) {
+  if (kind == kShearReinfQsr) {
     const QSRS& first = ShearElements[0];
     return QsrValid && first.sQ > 0.0 ? first.GetAreaPerLength(1.0) / first.sQ : 0.0;
   }
   return 0.0;
 }
 
-bool JointShearDesign::ConcreteCarriesShearLine(const Montak* element) const {
-  const CJoint& joint = Joint();
-  const double vEd = joint.GetDesignShearForce();
-  return joint.UsesShearFunction() && WithinMaxResistance(vEd, joint.GetMaxShearResistance(element)) &&
-         ConcreteCarries(vEd, joint.GetVRdc(element));
-}
-
-double JointShearDesign::GetShearReinfLength() const {
-  const CJoint& joint = Joint();
-  if (!joint.UsesShearFunction()) return 0.0;
-  return joint.GetShearLine().GetLengthAbove(joint.GetVRdc(&joint.Element));
-}
-
 // ---------------------------------------------------------------------------------------
 // QSR design
 
-bool JointShearDesign::DesignShearQSR() {
-  const CJoint& joint = Joint();
+bool JointShearDesign::DesignShearQSR(const ShearFacts& facts, const ShearLoads& loads) {
   QsrAnchorCount = QsrElementsPerLine = QsrLineCount = 0;
   QsrCount2PerLine = QsrCount3PerLine = QsrCount2Total = QsrCount3Total = 0;
   QsrExtraAs = 0.0;
-  const Material* concrete = joint.GetConcrete();
-  const Material* steel = joint.GetSteel();
-  if (joint.ShearReinfType != kShearReinfQsr || !concrete || !steel) return false;
+  const Material* concrete = facts.concrete;
+  const Material* steel = facts.steel;
+  if (facts.kind != kShearReinfQsr || !concrete || !steel) return false;
 
   const DesignContext& context = theDesignContext();
-  const Montak* element = &joint.Element;
   QsrValid = false;
-  ShearReinfLength = joint.GetShearLine().GetLengthAbove(joint.GetVRdc(element));
-  const double cot = joint.GetQsrStrutFactor(element);
-  const double vEd = joint.GetDesignShearForce();
+  ShearReinfLength = loads.line.GetLengthAbove(loads.vRdc);
+  const double cot = loads.cotQsr;
+  const double vEd = loads.vEd;
   const double fyd = steel->GetFyd();
   QsrExtraAs = AdditionalLongitudinalAs(cot, vEd, fyd);
   // The largest value decides, not the length above vRd,c: a line above vRd,c at one point
   // only (a line of one point at the start) needs elements too.
-  if (ConcreteCarries(vEd, joint.GetVRdc(element))) {
+  if (ConcreteCarries(vEd, loads.vRdc)) {
     QsrValid = true;  // the concrete carries the shear force alone
     return true;
   }
 
-  const double clearHeight = joint.B2 - joint.cv2 - joint.cv3;
-  const double dMax = LargestShearDiameter(joint.B2);
+  const double clearHeight = facts.B2 - facts.cv2 - facts.cv3;
+  const double dMax = LargestShearDiameter(facts.B2);
   const bool diameterGiven = std::fabs(SeldA) >= 0.00001;
   const bool spacingGiven = sQ > 0.049;
-  const double z = joint.GetLeverArm(element);
+  const double z = loads.z;
   const double fck = concrete->Fck;
   const double rhoMin = MinShearReinforcementRatio(*concrete, *steel);
 
   bool found = false;
   double g = 0.0;
   // Above the maximum shear resistance no element carries the line: no design.
-  const bool carried = WithinMaxResistance(vEd, joint.GetMaxShearResistance(element));
+  const bool carried = WithinMaxResistance(vEd, loads.vRdMax);
   for (const QSRS* candidate : context.QsrsCatalog) {
     if (!carried) break;
     if (!candidate) continue;
     QSRS m = *candidate;  // the catalog itself never changes
     // The line rules know elements of two and three anchors.
     if (m.AnchorCount != 2 && m.AnchorCount != 3) continue;
-    if (!m.Fits(clearHeight, joint.GetProject().QsrOptions) || m.d > dMax) continue;
+    if (!m.Fits(clearHeight, facts.qsr) || m.d > dMax) continue;
     if (diameterGiven && std::fabs(SeldA - m.d) > 0.00001) continue;
-    if (m.s > m.GetMaxSpacing(joint.B2, fck) + 0.00001) continue;
+    if (m.s > m.GetMaxSpacing(facts.B2, fck) + 0.00001) continue;
 
-    const double sQmax = m.GetMaxTransverseSpacing(joint.B2, fck, joint.GetProject().QsrOptions);
+    const double sQmax = m.GetMaxTransverseSpacing(facts.B2, fck, facts.qsr);
     const double start = spacingGiven ? std::min(sQmax + 0.05, sQ + 0.05) : 0.55;
     double lastTried = 0.0;
     g = FindTransverseSpacing(
@@ -240,45 +219,43 @@ bool JointShearDesign::DesignShearQSR() {
 
   if (found) {
     QsrValid = true;
-    QsrLineCount = ClampToInt((g / 2.0 + joint.Length) / g);
+    QsrLineCount = ClampToInt((g / 2.0 + facts.length) / g);
     // Products in double, so that a joint length from a broken file cannot overflow them.
     QsrCount2Total = ClampToInt(static_cast<double>(QsrCount2PerLine) * QsrLineCount);
     QsrCount3Total = ClampToInt(static_cast<double>(QsrLineCount) * QsrCount3PerLine);
   }
-  if (!TakesQsrElements()) QsrValid = false;
+  if (!TakesQsrElements(facts.B2)) QsrValid = false;
   return QsrValid;
 }
 
 // ---------------------------------------------------------------------------------------
 // Bar design
 
-bool JointShearDesign::DesignShearBars() {
-  const CJoint& joint = Joint();
+bool JointShearDesign::DesignShearBars(const ShearFacts& facts, const ShearLoads& loads) {
   BarLineCount = BarCount = 0;
   BarExtraAs = BarS = BarDs = BarSQ = 0.0;
-  const Material* concrete = joint.GetConcrete();
-  const Material* steel = joint.GetSteel();
-  if (joint.ShearReinfType != kShearReinfBars || !concrete || !steel) return false;
+  const Material* concrete = facts.concrete;
+  const Material* steel = facts.steel;
+  if (facts.kind != kShearReinfBars || !concrete || !steel) return false;
 
-  const Montak* element = &joint.Element;
   BarValid = false;
-  ShearReinfLength = joint.GetShearLine().GetLengthAbove(joint.GetVRdc(element));
-  const double vEd = joint.GetDesignShearForce();
+  ShearReinfLength = loads.line.GetLengthAbove(loads.vRdc);
+  const double vEd = loads.vEd;
   const double fyd = steel->GetFyd();
   BarExtraAs = AdditionalLongitudinalAs(GetCotThetaBars(), vEd, fyd);
-  if (ConcreteCarries(vEd, joint.GetVRdc(element))) {
+  if (ConcreteCarries(vEd, loads.vRdc)) {
     BarValid = true;  // the concrete carries the shear force alone
     return true;
   }
-  if (!WithinMaxResistance(vEd, joint.GetMaxShearResistance(element))) return false;  // no bars carry it
+  if (!WithinMaxResistance(vEd, loads.vRdMax)) return false;  // no bars carry it
 
-  const double dMax = LargestShearDiameter(joint.B2);
+  const double dMax = LargestShearDiameter(facts.B2);
   const bool diameterGiven = std::fabs(BarDsGiven) >= 0.00001;
-  const double sMax = joint.GetMaxShearSpacing() + 0.00001;
-  const double sQmax = joint.GetMaxTransverseSpacing();
+  const double sMax = facts.sMax + 0.00001;
+  const double sQmax = facts.sQmax;
   const bool spacingGiven = sQ > 0.049;
   const double start = spacingGiven ? std::min(sQmax + 0.05, sQ + 0.05) : 0.55;
-  const double z = joint.GetLeverArm(element);
+  const double z = loads.z;
   const double rhoMin = MinShearReinforcementRatio(*concrete, *steel);
 
   for (int dsMm : kBarDiameters) {
@@ -286,7 +263,7 @@ bool JointShearDesign::DesignShearBars() {
     if (diameterGiven && std::fabs(ds - BarDsGiven) > 0.00001) continue;
     if (ds > dMax) break;
     for (int n = 10; n >= 2; --n) {
-      const double s = n == 3 && joint.B2 < 0.2199 ? 0.14 : n * 50 / 1000.0;
+      const double s = n == 3 && facts.B2 < 0.2199 ? 0.14 : n * 50 / 1000.0;
       if (s > sMax) continue;
       // asw = ds² π / 4 / s / sQ, vRd,s = asw · z · fyd (EN 1992-1-1, 6.2.3 (3), Eq. (6.8), cot θ = 1)
       const double Q = FindTransverseSpacing(
@@ -299,11 +276,17 @@ bool JointShearDesign::DesignShearBars() {
       BarSQ = Q;
       BarS = s;
       BarDs = ds;
-      BarLineCount = BarLinesAlong(joint.Length, Q);
+      BarLineCount = BarLinesAlong(facts.length, Q);
       return true;
     }
   }
   return false;  // BarSQ keeps the last spacing tried
+}
+
+double JointShearDesign::GetShearReinfPosition(const ShearFacts& facts, int i) const {
+  // Bars: i · s + s/2; otherwise the QSR grid i · min(0.7 B2, 0.3) + 0.35 B2
+  if (facts.kind == kShearReinfBars && BarValid) return i * BarS + BarS / 2.0;
+  return i * facts.sMax + 0.35 * facts.B2;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -315,44 +298,44 @@ const QSRS* JointShearDesign::FindThreeAnchorElement() const {
   return nullptr;
 }
 
-std::string JointShearDesign::GetQSR2Text() const {
+std::string JointShearDesign::GetQSR2Text(const ShearFacts& facts) const {
   std::string text;
   if (QsrValid && ShearElements[0].AnchorCount == 2) {
-    if (Joint().GetProject().QsrOptions.bTiled)
+    if (facts.qsr.bTiled)
       text = FormatInt(QsrCount2PerLine) + " x " + ShearElements[0].GetDesignation(true, false, 0) + kFiveBlanks;
     if (QsrLineCount == 0) text = kNoReinforcementNeeded;
   }
   return text;
 }
 
-std::string JointShearDesign::GetQSR3Text() const {
+std::string JointShearDesign::GetQSR3Text(const ShearFacts& facts) const {
   std::string text;
   const QSRS* three = FindThreeAnchorElement();
   if (QsrValid && three) {
-    if (Joint().GetProject().QsrOptions.bTiled)
+    if (facts.qsr.bTiled)
       text = FormatInt(QsrCount3PerLine) + " x " + three->GetDesignation(true, false, 0) + kFiveBlanks;
     if (QsrLineCount == 0) text = kNoReinforcementNeeded;
   }
   return text;
 }
 
-std::string JointShearDesign::GetQSRCountText(bool withDesign) const {
-  return GetQSRCountText(withDesign, theDesignContext().InterfaceForm());
+std::string JointShearDesign::GetQSRCountText(const ShearFacts& facts, bool withDesign) const {
+  return GetQSRCountText(facts, withDesign, theDesignContext().InterfaceForm());
 }
 
-std::string JointShearDesign::GetQSRCountText(bool withDesign, const TextForm& form) const {
+std::string JointShearDesign::GetQSRCountText(const ShearFacts& facts, bool withDesign, const TextForm& form) const {
   if (!QsrValid) return theDesignContext().GetText(kTextNoQsrDesign, form.language);
   std::string text;
-  if (Joint().GetProject().QsrOptions.bTiled) {
-    if (QsrCount2PerLine > 0) text += GetQSR2Text();
-    if (QsrCount3PerLine > 0) text += GetQSR3Text();
+  if (facts.qsr.bTiled) {
+    if (QsrCount2PerLine > 0) text += GetQSR2Text(facts);
+    if (QsrCount3PerLine > 0) text += GetQSR3Text(facts);
   } else {
     text = "1 x " + ShearElements[0].GetDesignation(true, false, QsrAnchorCount) + kFiveBlanks;
   }
   if (QsrLineCount == 0)
     text = kNoReinforcementNeeded;
   else if (withDesign)
-    text += "\r\n" + GetQSRDesignText(false, form);
+    text += "\r\n" + GetQSRDesignText(facts, false, form);
   return text;
 }
 
@@ -363,15 +346,15 @@ std::string JointShearDesign::GetQSRSpacingText(const TextForm& form) const {
   return TransverseSpacingText(ShearElements[0].sQ, form);
 }
 
-std::string JointShearDesign::GetQSRDesignText(bool withDetail) const {
-  return GetQSRDesignText(withDetail, theDesignContext().InterfaceForm());
+std::string JointShearDesign::GetQSRDesignText(const ShearFacts& facts, bool withDetail) const {
+  return GetQSRDesignText(facts, withDetail, theDesignContext().InterfaceForm());
 }
 
-std::string JointShearDesign::GetQSRDesignText(bool withDetail, const TextForm& form) const {
+std::string JointShearDesign::GetQSRDesignText(const ShearFacts& facts, bool withDetail, const TextForm& form) const {
   if (!QsrValid || QsrLineCount == 0) return {};
   const QSRS& first = ShearElements[0];
   std::string text = "\xCE\xA3 ";  // Σ
-  if (Joint().GetProject().QsrOptions.bTiled) {
+  if (facts.qsr.bTiled) {
     if (QsrCount2Total > 0 && first.AnchorCount == 2)
       text += FormatInt(QsrCount2Total) + " x " + first.GetDesignation(true, withDetail, 0);
     if (QsrCount3Total > 0) {
@@ -389,34 +372,37 @@ std::string JointShearDesign::GetQSRDesignText(bool withDetail, const TextForm& 
   return text;
 }
 
-std::string JointShearDesign::GetQSRResultText() const { return GetQSRResultText(theDesignContext().InterfaceForm()); }
+std::string JointShearDesign::GetQSRResultText(const ShearFacts& facts) const {
+  return GetQSRResultText(facts, theDesignContext().InterfaceForm());
+}
 
-std::string JointShearDesign::GetQSRResultText(const TextForm& form) const {
-  const CJoint& joint = Joint();
+std::string JointShearDesign::GetQSRResultText(const ShearFacts& facts, const TextForm& form) const {
   if (!QsrValid) {
     std::string text = theDesignContext().GetText(kTextNoQsrDesign, form.language);
-    if (joint.B2 < 0.19999) text += kThinMember;
+    if (!TakesQsrElements(facts.B2)) text += kThinMember;
     return text;
   }
   std::string text;
-  if (!joint.GetProject().QsrOptions.bTiled) {
-    text += GetQSRCountText(false, form) + "\r\n";
+  if (!facts.qsr.bTiled) {
+    text += GetQSRCountText(facts, false, form) + "\r\n";
   } else {
-    if (QsrCount2PerLine > 0) text += GetQSR2Text() + "\r\n";
-    if (QsrCount3PerLine > 0) text += GetQSR3Text() + "\r\n";
+    if (QsrCount2PerLine > 0) text += GetQSR2Text(facts) + "\r\n";
+    if (QsrCount3PerLine > 0) text += GetQSR3Text(facts) + "\r\n";
   }
   if (QsrLineCount == 0) return kNoReinforcementNeeded;
-  return text + GetQSRSpacingText(form) + "\r\n" + GetQSRDesignText(false, form);
+  return text + GetQSRSpacingText(form) + "\r\n" + GetQSRDesignText(facts, false, form);
 }
 
-std::string JointShearDesign::GetBarCountText() const { return GetBarCountText(theDesignContext().InterfaceForm()); }
+std::string JointShearDesign::GetBarCountText(const ShearFacts& facts) const {
+  return GetBarCountText(facts, theDesignContext().InterfaceForm());
+}
 
-std::string JointShearDesign::GetBarCountText(const TextForm& form) const {
+std::string JointShearDesign::GetBarCountText(const ShearFacts& facts, const TextForm& form) const {
   if (BarValid && BarCount > 0)
     return FormatInt(BarCount) + " \xC3\x98 " + Millimetres(BarDs) + " / " + Millimetres(BarS) + " (" +
            theDesignContext().GetText(kTextPerMetre, form.language) + ")";
   if (BarValid) return {};
-  return theDesignContext().GetText(kTextNoBarDesign, form.language) + (Joint().B2 < 0.19999 ? kThinMember : "");
+  return theDesignContext().GetText(kTextNoBarDesign, form.language) + (TakesQsrElements(facts.B2) ? "" : kThinMember);
 }
 
 std::string JointShearDesign::GetBarSpacingText() const { return GetBarSpacingText(theDesignContext().InterfaceForm()); }
@@ -434,11 +420,13 @@ std::string JointShearDesign::GetBarLayoutText() const {
          FormatInt(BarCount - 1) + "x" + Millimetres(BarS) + ")";
 }
 
-std::string JointShearDesign::GetBarAreaText() const { return GetBarAreaText(theDesignContext().InterfaceForm()); }
+std::string JointShearDesign::GetBarAreaText(const ShearFacts& facts) const {
+  return GetBarAreaText(facts, theDesignContext().InterfaceForm());
+}
 
-std::string JointShearDesign::GetBarAreaText(const TextForm& form) const {
+std::string JointShearDesign::GetBarAreaText(const ShearFacts& facts, const TextForm& form) const {
   if (!BarValid || BarCount < 1 || !(BarS > 0.0) || !(BarSQ > 0.0)) return {};
-  const int lines = BarLinesAlong(Joint().Length, BarSQ);                 // lines along the joint
+  const int lines = BarLinesAlong(facts.length, BarSQ);                 // lines along the joint
   const int total = ClampToInt(static_cast<double>(lines) * BarCount);   // in double: no overflow
   const int dsMm = ClampToInt(BarDs * 1000.0);                            // cut, not rounded
   const double aswCm = BarShearArea(BarDs, BarS, BarSQ) * 10000.0;        // asw in cm²/m
@@ -446,11 +434,13 @@ std::string JointShearDesign::GetBarAreaText(const TextForm& form) const {
          FormatNumber(aswCm, 2, false, form.separator) + " cm\xC2\xB2/m" + kFiveBlanks;
 }
 
-std::string JointShearDesign::GetBarResultText() const { return GetBarResultText(theDesignContext().InterfaceForm()); }
+std::string JointShearDesign::GetBarResultText(const ShearFacts& facts) const {
+  return GetBarResultText(facts, theDesignContext().InterfaceForm());
+}
 
-std::string JointShearDesign::GetBarResultText(const TextForm& form) const {
+std::string JointShearDesign::GetBarResultText(const ShearFacts& facts, const TextForm& form) const {
   if (BarValid && BarCount < 1) return kNoReinforcementNeeded;
-  std::string text = GetBarCountText(form);
-  if (BarValid && BarCount >= 1) text += "\r\n" + GetBarSpacingText(form) + "\r\n" + GetBarAreaText(form);
+  std::string text = GetBarCountText(facts, form);
+  if (BarValid && BarCount >= 1) text += "\r\n" + GetBarSpacingText(form) + "\r\n" + GetBarAreaText(facts, form);
   return text;
 }

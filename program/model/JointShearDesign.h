@@ -4,18 +4,43 @@
 // and the transverse spacing the engineer gives it, the designs with QSR elements (kind 4)
 // and with bars (kind 1), their results and their texts.
 //
-// JointShearDesign is a part of CJoint and only of it (only CJoint makes or copies one): it
-// owns this state and reads the joint's geometry, loads, materials and resistances through
-// the joint it is part of.
+// The joint holds one (CJoint::Shear) and hands it what it reads of the joint: ShearFacts,
+// the joint's own values, and ShearLoads, the load and the resistances the design is designed
+// against. It never reads the joint itself, so it can be made, designed and read alone.
 #include <array>
 #include <string>
 
+#include "model/Function.h"
+#include "model/QSROptions.h"
 #include "model/QSRS.h"
 
-class CJoint;
-class Montak;
-class Pt;
+class Material;
 struct TextForm;
+
+// The joint's values that the shear design and its texts read (CJoint::GetShearFacts).
+struct ShearFacts {
+  int kind = 0;          // the shear kind chosen (the joint's ShearReinfType)
+  double B2 = 0.0;       // thickness of member 2, m
+  double cv2 = 0.0;      // covers of member 2, m
+  double cv3 = 0.0;
+  double length = 0.0;   // the joint's length L, m
+  double sMax = 0.0;     // largest spacing along the joint, m
+  double sQmax = 0.0;    // largest transverse spacing, m
+  QSROptions qsr;        // the project's QSR options
+  const Material* concrete = nullptr;
+  const Material* steel = nullptr;
+};
+
+// What the design is designed against, for the element it is designed for
+// (CJoint::GetShearLoads); kN/m and m.
+struct ShearLoads {
+  Function line;          // the shear-force line the joint is designed along
+  double vEd = 0.0;       // the design load: the line's largest magnitude
+  double vRdc = 0.0;      // vRd,c of the shear design
+  double vRdMax = 0.0;    // 0.3 vRd,max
+  double z = 0.0;         // lever arm
+  double cotQsr = 1.0;    // cot θ of the QSR design
+};
 
 class JointShearDesign {
 public:
@@ -25,52 +50,44 @@ public:
   void SetQSRS(int place, const QSRS& element);
   const QSRS* GetQSRS(int place) const;
   QSRS* GetQSRS(int place);
-  // Transverse spacing of the shear reinforcement: sQ of shear element 0 (QSR elements),
-  // the bar design's sQ (bars), else 0.
-  double GetShearSpacing() const;
-  // The shear-reinforcement step of Design: QSR elements for kind 4, bars for kind 1.
-  void DesignShearReinforcement();
-  // asw in m²/m of what the design laid (kinds 1 and 4): the bars, or the anchors of the QSR
-  // elements per s and sQ; 0 without a valid design or for the other kinds.
-  double GetLaidAsw() const;
-  // The shear reinforcement is designed against the shear-force line (kinds 1 and 4) and
-  // the concrete carries the line alone: its largest value stays at vRd,c and at 0.3 vRd,max,
-  // so that vRd,c is the resistance and no reinforcement is needed.
-  bool ConcreteCarriesShearLine(const Montak* element) const;
+  // Transverse spacing of the shear reinforcement of the kind: sQ of shear element 0 (QSR
+  // elements), the bar design's sQ (bars), else 0.
+  double GetShearSpacing(int kind) const;
+  // The design of the kind: QSR elements for kind 4, bars for kind 1; nothing for the others.
+  void Design(const ShearFacts& facts, const ShearLoads& loads);
+  // asw in m²/m of what the design of the kind laid (kinds 1 and 4): the bars, or the anchors
+  // of the QSR elements per s and sQ; 0 without a valid design or for the other kinds.
+  double GetLaidAsw(int kind) const;
   // QSR elements (kind 4) and bars (kind 1) against the shear-force line: true when a
-  // design was found or none is needed.
-  bool DesignShearQSR();
-  bool DesignShearBars();
+  // design was found or none is needed; false, the results reset, for another kind or
+  // without materials.
+  bool DesignShearQSR(const ShearFacts& facts, const ShearLoads& loads);
+  bool DesignShearBars(const ShearFacts& facts, const ShearLoads& loads);
   // QSR elements need a member of at least 0.2 m: a thinner one has no QSR design.
-  bool TakesQsrElements() const;
-  // Length from the start of the joint over which vEd exceeds vRd,c, for the systems that
-  // design against the shear-force line; else 0.
-  double GetShearReinfLength() const;
+  static bool TakesQsrElements(double B2) { return B2 >= 0.19999; }
   // Position of shear piece i along the joint (m).
-  double GetShearReinfPosition(int i) const;
-  // Where the drawings put the shear-force diagram below the section.
-  Pt GetShearDiagramOrigin() const;
+  double GetShearReinfPosition(const ShearFacts& facts, int i) const;
   // Result texts in the interface language with its decimal separator, or in the language
   // and with the separator of form (the report's).
-  std::string GetQSRCountText(bool withDesign) const;
-  std::string GetQSRCountText(bool withDesign, const TextForm& form) const;
-  std::string GetQSR2Text() const;
-  std::string GetQSR3Text() const;
+  std::string GetQSRCountText(const ShearFacts& facts, bool withDesign) const;
+  std::string GetQSRCountText(const ShearFacts& facts, bool withDesign, const TextForm& form) const;
+  std::string GetQSR2Text(const ShearFacts& facts) const;
+  std::string GetQSR3Text(const ShearFacts& facts) const;
   std::string GetQSRSpacingText() const;
   std::string GetQSRSpacingText(const TextForm& form) const;
-  std::string GetQSRDesignText(bool withDetail) const;
-  std::string GetQSRDesignText(bool withDetail, const TextForm& form) const;
-  std::string GetQSRResultText() const;
-  std::string GetQSRResultText(const TextForm& form) const;
-  std::string GetBarCountText() const;
-  std::string GetBarCountText(const TextForm& form) const;
+  std::string GetQSRDesignText(const ShearFacts& facts, bool withDetail) const;
+  std::string GetQSRDesignText(const ShearFacts& facts, bool withDetail, const TextForm& form) const;
+  std::string GetQSRResultText(const ShearFacts& facts) const;
+  std::string GetQSRResultText(const ShearFacts& facts, const TextForm& form) const;
+  std::string GetBarCountText(const ShearFacts& facts) const;
+  std::string GetBarCountText(const ShearFacts& facts, const TextForm& form) const;
   std::string GetBarSpacingText() const;
   std::string GetBarSpacingText(const TextForm& form) const;
   std::string GetBarLayoutText() const;
-  std::string GetBarAreaText() const;
-  std::string GetBarAreaText(const TextForm& form) const;
-  std::string GetBarResultText() const;
-  std::string GetBarResultText(const TextForm& form) const;
+  std::string GetBarAreaText(const ShearFacts& facts) const;
+  std::string GetBarAreaText(const ShearFacts& facts, const TextForm& form) const;
+  std::string GetBarResultText(const ShearFacts& facts) const;
+  std::string GetBarResultText(const ShearFacts& facts, const TextForm& form) const;
 
   // The ten places of shear elements; the QSR design fills them.
   std::array<QSRS, kShearElementCount> ShearElements;
@@ -100,14 +117,9 @@ public:
   double BarDs = 0.0;
 
 private:
-  friend class CJoint;
-  JointShearDesign() = default;
-  JointShearDesign(const JointShearDesign&) = default;
-  JointShearDesign& operator=(const JointShearDesign&) = default;
-  ~JointShearDesign() = default;
-
-  // The joint this design is part of.
-  const CJoint& Joint() const;
   // The first of the shear elements in places 0 to 2 with three anchors, or none.
   const QSRS* FindThreeAnchorElement() const;
 };
+
+// Strut factor cot θ of the bar design.
+double GetCotThetaBars();

@@ -112,6 +112,8 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
   const ReportContext& c = s.Context();
   if (!Document || !c.Joint || !c.ShearElement || !c.Element || !c.Steel || !c.Concrete || !c.ShearFunction) return;
   const CJoint& j = *c.Joint;
+  const JointShearDesign& shear = j.Shear();
+  const ShearFacts facts = facts;
   const QSRS& q = *c.ShearElement;
   const Montak* const el = c.Element;
   const Material& concrete = *c.Concrete;
@@ -328,13 +330,13 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
   const std::string providedLabel =
       std::string(qsrMode ? ".QSR" : ".") + (qsrMode ? std::string() : c.Text(244)) + "</sub>";
   // The provided shear elements or bars: anchor (bar) diameter, spacing along and across.
-  const double dA = qsrMode ? q.d : j.BarDs;
-  const double sL = qsrMode ? q.s : j.BarS;
-  const double sQ = qsrMode ? q.sQ : j.BarSQ;
+  const double dA = qsrMode ? q.d : shear.BarDs;
+  const double sL = qsrMode ? q.s : shear.BarS;
+  const double sQ = qsrMode ? q.sQ : shear.BarSQ;
   const double provided = qsrMode ? q.GetShearResistance(cotThetaQsr, z, fyd) : j.GetShearReinfResistance(el, nullptr, true);
   // The design of the reinforcement, and the reinforcement it provides: none where the concrete
   // carries the line or the geometry takes none.
-  const bool designed = qsrMode ? j.QsrValid : j.BarValid;
+  const bool designed = qsrMode ? shear.QsrValid : shear.BarValid;
   if (leverArm && !below) {
     HeadingRow(s, c.Text(210));
     const double asw = j.GetRequiredAsw(el, nullptr, false);
@@ -407,7 +409,7 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
     s.AtLeast(vEdMax * 0.001, 3) << "\u2022(";
     s.Num(strut) << "/";
     s.Num(fyd) << ") \u202210\u2074 = ";
-    s.Num((qsrMode ? j.QsrExtraAs : j.BarExtraAs) * 10000.0) << " cm\u00B2/m ";
+    s.Num((qsrMode ? shear.QsrExtraAs : shear.BarExtraAs) * 10000.0) << " cm\u00B2/m ";
   });
   // The chosen reinforcement where the line needs one; its minimum, spacings and edge distance
   // where a design was found.
@@ -417,19 +419,20 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
       s << kTr;
       WriteTdTag(s, 0, 3);
       s << kB;
-      if (c.Qsr.bTiled && j.QsrValid) {  // without a design the count text says that none is possible
-        if (j.QsrCount2PerLine > 0 || q.AnchorCount == 2) {
-          const std::string two = j.GetQSR2Text();
+      if (c.Qsr.bTiled && shear.QsrValid) {  // without a design the count text says that none is possible
+        if (shear.QsrCount2PerLine > 0 || q.AnchorCount == 2) {
+          const std::string two = shear.GetQSR2Text(facts);
           if (!two.empty()) s << HtmlEscape(two) << kBr;
         }
-        const std::string three = j.GetQSR3Text();
+        const std::string three = shear.GetQSR3Text(facts);
         if (!three.empty()) s << HtmlEscape(three) << kBr;
       } else {
-        s << HtmlEscape(j.GetQSRCountText(false, form)) << kBr;
+        s << HtmlEscape(shear.GetQSRCountText(facts, false, form)) << kBr;
       }
-      const std::string spacing = j.GetQSRSpacingText(form);
+      const std::string spacing = shear.GetQSRSpacingText(form);
       if (!spacing.empty()) s << HtmlEscape(spacing) << kBr;
-      if (!j.GetQSRDesignText(false, form).empty()) s << HtmlEscape(j.GetQSRDesignText(true, form));
+      if (!shear.GetQSRDesignText(facts, false, form).empty())
+        s << HtmlEscape(shear.GetQSRDesignText(facts, true, form));
       s << kBEnd << kTdEnd << kTrEnd;
     } else {
       s << kTr;
@@ -437,8 +440,9 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
       s << kBr << kB << c.Text(239) << kColon << kBEnd << kTdEnd << kTrEnd << kTr;
       WriteTdTag(s, 0, 3);
       // Without a design only the text that none is possible: no spacing it did not find.
-      s << kB << HtmlEscape(j.GetBarCountText(form));
-      if (j.BarValid) s << kBr << HtmlEscape(j.GetBarSpacingText(form)) << kBr << HtmlEscape(j.GetBarAreaText(form));
+      s << kB << HtmlEscape(shear.GetBarCountText(facts, form));
+      if (shear.BarValid)
+        s << kBr << HtmlEscape(shear.GetBarSpacingText(form)) << kBr << HtmlEscape(shear.GetBarAreaText(facts, form));
       s << kBEnd << kTdEnd << kTrEnd;
     }
   }
@@ -451,7 +455,7 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
     const double fyk = steel.Fyk2;
     const double aswMin = fyk > 0.0 ? 0.16 * fctm / fyk * 0.6 * 10000.0 : 0.0;
     const double aswProvided =
-        qsrMode ? (q.sQ > 0.0 ? q.GetAreaPerLength(1.0) / q.sQ : 0.0) : BarShearArea(j.BarDs, j.BarS, j.BarSQ);
+        qsrMode ? (q.sQ > 0.0 ? q.GetAreaPerLength(1.0) / q.sQ : 0.0) : BarShearArea(shear.BarDs, shear.BarS, shear.BarSQ);
     s << kTr << kTdLeft << "a<sub>sw.min</sub>" << kTdEnd << kTdLeft << "= \u03C1<sub>w.min</sub> \u2022 b<sub>w</sub> \u2022 ";
     s.AtLeast(0.6, 1) << "; \u03C1<sub>w.min</sub>=";
     s.AtLeast(0.16, 2) << " \u2022 f<sub>ctm</sub>/f<sub>yk</sub>";

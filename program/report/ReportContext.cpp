@@ -51,7 +51,7 @@ ReportContext MakeReportContext(const Protocol& writer) {
     c.Element = &c.Joint->Element;
     c.Concrete = c.Joint->GetConcrete();
     c.Steel = c.Joint->GetSteel();
-    c.ShearElement = c.Joint->GetQSRS(0);
+    c.ShearElement = c.Joint->Shear().GetQSRS(0);
     // The project's shear-element options and the joint's own shear-force line.
     c.Qsr = c.Joint->GetProject().QsrOptions;
     c.ShearFunction = &c.Joint->ShearLine;

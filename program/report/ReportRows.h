@@ -195,8 +195,8 @@ inline constexpr unsigned kTextQsrMemberTooThin = 343;
 // Whether the joint's shear reinforcement stands as designed: bars and QSR elements only
 // where their design found an arrangement (or the concrete carries the line alone).
 inline bool ShearReinforcementDesigned(const CJoint& j) {
-  if (j.ShearReinfType == kShearReinfQsr) return j.QsrValid;
-  if (j.ShearReinfType == kShearReinfBars) return j.BarValid;
+  if (j.ShearReinfType == kShearReinfQsr) return j.Shear().QsrValid;
+  if (j.ShearReinfType == kShearReinfBars) return j.Shear().BarValid;
   return true;
 }
 
@@ -206,7 +206,7 @@ inline void WriteNoShearDesign(ReportStream& s, const CJoint& j) {
   const ReportContext& c = s.Context();
   const bool qsr = j.ShearReinfType == kShearReinfQsr;
   s << html::kRed << html::kCrossHeavy << " " << c.Text(qsr ? kTextNoQsrDesign : kTextNoBarDesign) << " (";
-  if (qsr && !j.TakesQsrElements()) {
+  if (qsr && !JointShearDesign::TakesQsrElements(j.B2)) {
     s << "h = B2 = ";
     s.Fixed(j.B2 * 1000.0, 0) << " mm: " << c.Text(kTextQsrMemberTooThin);
   } else {

@@ -122,7 +122,7 @@ TEST_F(ShippedCatalogTest, ElementChoiceWithShearReinforcementJudgesEachElementW
       EXPECT_NEAR(joint->GetGoverningResistance(&joint->Element, 1, 0), c.vRd, 0.01);
       // The design after the choice keeps the element's check.
       joint->Design();
-      EXPECT_TRUE(c.kind == 1 ? joint->BarValid : joint->QsrValid);
+      EXPECT_TRUE(c.kind == 1 ? joint->Shear().BarValid : joint->Shear().QsrValid);
       EXPECT_EQ(joint->Element.CheckLimits(joint.get(), true), "OK");
     }
   }
@@ -251,10 +251,10 @@ TEST_F(ShippedCatalogTest, EverySystemDesignsWithEveryKindOfShearReinforcement) 
       EXPECT_TRUE(std::isfinite(joint->GetUtilisation(e, 1, 1)));
       EXPECT_FALSE(e->CheckLimits(joint.get(), true).empty());
       if (kind == 1) {
-        EXPECT_FALSE(joint->GetBarResultText().empty());
+        EXPECT_FALSE(joint->Shear().GetBarResultText(joint->GetShearFacts()).empty());
       }
       if (kind == 4) {
-        EXPECT_FALSE(joint->GetQSRResultText().empty());
+        EXPECT_FALSE(joint->Shear().GetQSRResultText(joint->GetShearFacts()).empty());
       }
     }
   }

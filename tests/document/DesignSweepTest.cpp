@@ -135,10 +135,11 @@ independent::Design ReadDesign(JointSystemCode system, const CJoint& joint) {
     for (int i = 0; i < line.GetPointCount(); ++i)
       d.line.push_back({line.GetPointX(i), line.Type == Function::kConstant ? joint.vz : line.GetPointValue(i)});
   }
-  if (joint.ShearReinfType == kShearReinfBars && joint.BarValid && joint.BarCount > 0)
-    d.laid = {joint.BarCount, joint.BarDs, joint.BarS, joint.BarSQ};
-  if (joint.ShearReinfType == kShearReinfQsr && joint.QsrValid && joint.QsrLineCount > 0)
-    d.laid = {joint.QsrAnchorCount, joint.ShearElements[0].d, joint.ShearElements[0].s, joint.ShearElements[0].sQ};
+  const JointShearDesign& shear = joint.Shear();
+  if (joint.ShearReinfType == kShearReinfBars && shear.BarValid && shear.BarCount > 0)
+    d.laid = {shear.BarCount, shear.BarDs, shear.BarS, shear.BarSQ};
+  if (joint.ShearReinfType == kShearReinfQsr && shear.QsrValid && shear.QsrLineCount > 0)
+    d.laid = {shear.QsrAnchorCount, shear.ShearElements[0].d, shear.ShearElements[0].s, shear.ShearElements[0].sQ};
   return d;
 }
 
@@ -158,13 +159,14 @@ std::string DescribeDesign(JointSystemCode system, const CJoint& joint, ShearSta
   const Function& line = joint.ShearLine;
   for (int i = 0; i < line.GetPointCount(); ++i)
     s << " (" << line.GetPointX(i) << ", " << (line.Type == Function::kConstant ? joint.vz : line.GetPointValue(i)) << ")";
+  const JointShearDesign& shear = joint.Shear();
   if (joint.ShearReinfType == kShearReinfBars)
-    s << "; bars " << (joint.BarValid ? "" : "invalid ") << joint.BarCount << " Ø" << joint.BarDs << " s " << joint.BarS
-      << " sQ " << joint.BarSQ;
+    s << "; bars " << (shear.BarValid ? "" : "invalid ") << shear.BarCount << " Ø" << shear.BarDs << " s " << shear.BarS
+      << " sQ " << shear.BarSQ;
   if (joint.ShearReinfType == kShearReinfQsr)
-    s << "; QSR " << (joint.QsrValid ? "" : "invalid ") << joint.QsrAnchorCount << " anchors Ø"
-      << joint.ShearElements[0].d << " s " << joint.ShearElements[0].s << " sQ " << joint.ShearElements[0].sQ
-      << ", lines " << joint.QsrLineCount;
+    s << "; QSR " << (shear.QsrValid ? "" : "invalid ") << shear.QsrAnchorCount << " anchors Ø"
+      << shear.ShearElements[0].d << " s " << shear.ShearElements[0].s << " sQ " << shear.ShearElements[0].sQ
+      << ", lines " << shear.QsrLineCount;
   if (system == kCOR)
     s << "; lc " << ReadPageValue(joint, kValueLc) << ", ac " << ReadPageValue(joint, kValueAc) << ", al "
       << ReadPageValue(joint, kValueAl) << ", at " << ReadPageValue(joint, kValueAt) << ", cvr "

@@ -192,20 +192,20 @@ TEST_F(DocumentDxfTest, TextsAndColoursAsOnScreen) {
   // shown as the shear view shows it.
   CJoint& joint = *doc.GetSelJoint();
   joint.ShearReinfType = 4;
-  joint.QsrValid = true;
-  joint.QsrElementsPerLine = 2;
-  joint.QsrLineCount = 10;
-  joint.QsrCount2PerLine = 1;
-  joint.QsrCount3PerLine = 1;
-  joint.QsrCount2Total = 10;
-  joint.QsrCount3Total = 10;
+  joint.Shear().QsrValid = true;
+  joint.Shear().QsrElementsPerLine = 2;
+  joint.Shear().QsrLineCount = 10;
+  joint.Shear().QsrCount2PerLine = 1;
+  joint.Shear().QsrCount3PerLine = 1;
+  joint.Shear().QsrCount2Total = 10;
+  joint.Shear().QsrCount3Total = 10;
   for (int i = 0; i < 2; ++i) {
     QSRS element;
     element.AnchorCount = 2 + i;
     element.s = 0.1;
     element.l = element.AnchorCount * element.s;
     element.sQ = 0.2;
-    joint.SetQSRS(i, element);
+    joint.Shear().SetQSRS(i, element);
   }
   doc.ApplyDisplayPreset(doc.ShearPreset);
   doc.Layout.Scale = 20.0;  // 1:20

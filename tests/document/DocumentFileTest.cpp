@@ -97,7 +97,7 @@ protected:
       j.WithCorbelResist = system.code == kWSC;
       j.bCDev = true;
       j.b4ds = system.code == kCOR;
-      j.sQ = 0.15;
+      j.Shear().sQ = 0.15;
       j.Element = Element(20 + i, "1" + std::to_string(i) + "-10-20", 0.01, 0.2, h[i], 0.35);
       j.ElementName = j.Element.GetName();
       ++i;
@@ -110,7 +110,7 @@ protected:
     corbel.al = 0.06;
     corbel.at = 0.02;
     doc.SelJoint = kSSD;
-    doc.GetJoint(kSSD)->SeldA = 0.012;
+    doc.GetJoint(kSSD)->Shear().SeldA = 0.012;
     ProjectDesign& project = doc.Project;
     project.ConcreteName = "C30/37";
     project.SteelName = "B500A";
@@ -502,7 +502,7 @@ TEST_F(DocumentFileTest, AFileOfSeveralSystemsOpensAndIsWrittenAsItWas) {
   // additional longitudinal reinforcement (EN 1992-1-1, 6.2.3 (7)); the line's 10 kN/m asks none.
   const CJoint& e = *doc.GetJoint(kWSE);
   EXPECT_EQ(e.ShearReinfType, kShearReinfQsr);
-  EXPECT_NEAR(e.QsrExtraAs * 10000.0, 0.5 * 85.0 / (500.0 / 1.15) * 10.0, 1e-9);
+  EXPECT_NEAR(e.Shear().QsrExtraAs * 10000.0, 0.5 * 85.0 / (500.0 / 1.15) * 10.0, 1e-9);
 }
 
 // A file of version 1.09, made by hand after that version's format: fewer values in the page
@@ -762,14 +762,16 @@ std::string OpenedState(CMONTAKDoc& doc, bool read) {
   }
   for (CJoint* j : doc.Joints) {
     s += std::string(typeid(*j).name()) + " " + j->ElementName + " " + j->Element.GetName();
-    for (double v : {j->Length, j->B1, j->B2, j->vz, j->nx, j->my, j->selds, j->sele, j->SeldA, j->ShearReinfLength,
-                     j->QsrExtraAs, j->BarExtraAs, j->BarDsGiven, j->sQ, j->BarSQ, j->BarS, j->BarDs})
+    const JointShearDesign& sh = j->Shear();
+    for (double v : {j->Length, j->B1, j->B2, j->vz, j->nx, j->my, j->selds, j->sele, sh.SeldA, sh.ShearReinfLength,
+                     sh.QsrExtraAs, sh.BarExtraAs, sh.BarDsGiven, sh.sQ, sh.BarSQ, sh.BarS, sh.BarDs})
       s += number(v);
-    for (int v : {j->SFType, j->QsrAnchorCount, j->QsrElementsPerLine, j->QsrLineCount, j->QsrCount2PerLine,
-                  j->QsrCount3PerLine, j->QsrCount2Total, j->QsrCount3Total, j->BarCount, j->BarLineCount,
-                  static_cast<int>(j->QsrValid), static_cast<int>(j->BarValid)})
+    for (int v : {j->SFType, sh.QsrAnchorCount, sh.QsrElementsPerLine, sh.QsrLineCount, sh.QsrCount2PerLine,
+                  sh.QsrCount3PerLine, sh.QsrCount2Total, sh.QsrCount3Total, sh.BarCount, sh.BarLineCount,
+                  static_cast<int>(sh.QsrValid), static_cast<int>(sh.BarValid)})
       s += " " + std::to_string(v);
-    s += " " + j->GetQSRResultText() + " " + j->GetBarResultText() + " lengths";
+    const ShearFacts facts = j->GetShearFacts();
+    s += " " + sh.GetQSRResultText(facts) + " " + sh.GetBarResultText(facts) + " lengths";
     for (double v : j->Layout().ElementLengths) s += number(v);
     s += " resistances";
     for (int r = 0; r <= kResistanceGoverning; ++r) s += number(j->GetResistance(r, &j->Element, false));

@@ -155,7 +155,7 @@ protected:
         EXPECT_NEAR(designed.GetPointValue(i), line.GetPointValue(i), 1e-9);
       }
     }
-    EXPECT_NEAR(joint.ShearReinfLength, designed.GetLengthAbove(joint.GetVRdc(&joint.Element)), 1e-9);
+    EXPECT_NEAR(joint.Shear().ShearReinfLength, designed.GetLengthAbove(joint.GetVRdc(&joint.Element)), 1e-9);
     // The drawing: the load beside the member and the diagram's largest value.
     auto* drawing = dynamic_cast<DrawCJoint*>(doc_->GetJointDrawing(code));
     ASSERT_NE(drawing, nullptr);
@@ -270,13 +270,13 @@ TEST_F(JointShearLines, TheLineIsTheLoadWithoutARaise) {
   ASSERT_GT(vRdc, 30.0);
   ASSERT_LT(vRdc, 120.0);
   const double Ls = vRdc >= 80.0 ? (120.0 - vRdc) / 40.0 * 0.6 : 0.6 + (80.0 - vRdc) / 50.0 * 0.6;
-  EXPECT_NEAR(c.ShearReinfLength, Ls, 1e-9);
-  EXPECT_LT(c.ShearReinfLength, 1.2);
-  ASSERT_TRUE(c.QsrValid);
-  const QSRS& element = *c.GetQSRS(0);
-  EXPECT_EQ(c.QsrAnchorCount, static_cast<int>((Ls - element.s / 2 - 0.00001) / element.s) + 2);
+  EXPECT_NEAR(c.Shear().ShearReinfLength, Ls, 1e-9);
+  EXPECT_LT(c.Shear().ShearReinfLength, 1.2);
+  ASSERT_TRUE(c.Shear().QsrValid);
+  const QSRS& element = *c.Shear().GetQSRS(0);
+  EXPECT_EQ(c.Shear().QsrAnchorCount, static_cast<int>((Ls - element.s / 2 - 0.00001) / element.s) + 2);
   std::printf("c (%s) along 120/80/30 over 1.2 m: vRd,c %.2f, Ls %.4f m, %d anchors a line, %d + %d elements\n",
-              c.ElementName.c_str(), vRdc, c.ShearReinfLength, c.QsrAnchorCount, c.QsrCount2Total, c.QsrCount3Total);
+              c.ElementName.c_str(), vRdc, c.Shear().ShearReinfLength, c.Shear().QsrAnchorCount, c.Shear().QsrCount2Total, c.Shear().QsrCount3Total);
   ExpectEveryOutputShows(120.0, line);
 }
 
@@ -472,10 +472,10 @@ TEST_F(JointShearLines, ALineWithoutLengthStandsOverTheJoint) {
   EXPECT_DOUBLE_EQ(designed.LValue, 90.0);
   EXPECT_DOUBLE_EQ(designed.Length, 2.0);
   ChooseAsShown(kWSC);
-  ASSERT_TRUE(joint.BarValid);
+  ASSERT_TRUE(joint.Shear().BarValid);
   if (joint.GetVRdc(&joint.Element) < 90.0) {
-    EXPECT_DOUBLE_EQ(joint.ShearReinfLength, 2.0);
-    EXPECT_EQ(joint.BarCount, static_cast<int>((2.0 - joint.BarS / 2 - 0.001) / joint.BarS) + 2);
+    EXPECT_DOUBLE_EQ(joint.Shear().ShearReinfLength, 2.0);
+    EXPECT_EQ(joint.Shear().BarCount, static_cast<int>((2.0 - joint.Shear().BarS / 2 - 0.001) / joint.Shear().BarS) + 2);
   }
   EXPECT_NE(ReadableReport(*doc_).find("l(vEd) = 0 \u2192 L = 2.00 m"), std::string::npos);
   EXPECT_NEAR(joint.GetDesignShearForce(), 90.0, 1e-12);
@@ -539,12 +539,12 @@ TEST_F(JointShearLines, AConstantLineAboveVEdIsTheLoadTheBarsAreLaidFor) {
   EXPECT_DOUBLE_EQ(joint.GetDesignShearForce(), 60.0);
   EXPECT_NEAR(joint.GetVRdc(&element), 51.355, 0.001);
   EXPECT_NEAR(joint.GetLeverArm(&element), 0.051, 1e-12);
-  ASSERT_TRUE(joint.BarValid);
-  EXPECT_DOUBLE_EQ(joint.ShearReinfLength, 0.5);
-  EXPECT_DOUBLE_EQ(joint.BarDs, 0.008);
-  EXPECT_DOUBLE_EQ(joint.BarS, 0.1);
-  EXPECT_DOUBLE_EQ(joint.BarSQ, 0.15);
-  EXPECT_EQ(joint.BarCount, 6);
+  ASSERT_TRUE(joint.Shear().BarValid);
+  EXPECT_DOUBLE_EQ(joint.Shear().ShearReinfLength, 0.5);
+  EXPECT_DOUBLE_EQ(joint.Shear().BarDs, 0.008);
+  EXPECT_DOUBLE_EQ(joint.Shear().BarS, 0.1);
+  EXPECT_DOUBLE_EQ(joint.Shear().BarSQ, 0.15);
+  EXPECT_EQ(joint.Shear().BarCount, 6);
   EXPECT_NEAR(joint.GetGoverningResistance(&element, 1, 0), 65.025, 0.001);
   EXPECT_NEAR(joint.GetUtilisation(&element, 1, 0), 60.0 / 65.025, 1e-4);
   // The page, the drawing, the result list and the report show the 60 the bars are laid for.

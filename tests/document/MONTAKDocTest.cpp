@@ -723,11 +723,11 @@ TEST_F(MONTAKDocTest, EachDocumentsShearLineDesignsItsOwnBars) {
     EXPECT_EQ(joint.ShearLine.Type, Function::kConstant);
     EXPECT_EQ(joint.ShearLine.LValue, row.vEd);  // the edit set its own joint's line
     EXPECT_NEAR(joint.GetVRdc(&joint.Element), kWallSlabCvRdC20, 1e-6);
-    EXPECT_DOUBLE_EQ(joint.ShearReinfLength, row.reinfLength);
-    EXPECT_TRUE(joint.BarValid);
-    EXPECT_EQ(joint.BarCount, row.bars);
-    EXPECT_DOUBLE_EQ(joint.BarS, row.bars > 0 ? 0.1 : 0.0);
-    const double laid = 3.14159265358979 / 4.0 * joint.BarDs * joint.BarDs / (joint.BarS * joint.BarSQ) * 434.7826087 *
+    EXPECT_DOUBLE_EQ(joint.Shear().ShearReinfLength, row.reinfLength);
+    EXPECT_TRUE(joint.Shear().BarValid);
+    EXPECT_EQ(joint.Shear().BarCount, row.bars);
+    EXPECT_DOUBLE_EQ(joint.Shear().BarS, row.bars > 0 ? 0.1 : 0.0);
+    const double laid = 3.14159265358979 / 4.0 * joint.Shear().BarDs * joint.Shear().BarDs / (joint.Shear().BarS * joint.Shear().BarSQ) * 434.7826087 *
                         joint.GetLeverArm(&joint.Element) * 1000.0;
     const double vRd = row.vRd > 0.0 ? row.vRd : std::min(laid, joint.GetMaxShearResistance(&joint.Element));
     if (row.vRd == 0.0) {

@@ -632,9 +632,9 @@ TEST_F(ElementVerdictCases, AValueTypedForAnotherSystemLeavesTheJointsDesign) {
   });
   doc_->EditJointValue(kValueVEd, 120, ReadPageValue(Joint(), kValueVEd));
   CJoint& c = Joint();
-  ASSERT_TRUE(c.QsrValid);
-  ASSERT_GT(c.QsrLineCount, 0);
-  const std::string elements = c.GetQSRResultText();
+  ASSERT_TRUE(c.Shear().QsrValid);
+  ASSERT_GT(c.Shear().QsrLineCount, 0);
+  const std::string elements = c.Shear().GetQSRResultText(c.GetShearFacts());
   const std::string report = ReadableReport(*doc_);
 
   doc_->SetSelJoint(kWSE);
@@ -645,7 +645,7 @@ TEST_F(ElementVerdictCases, AValueTypedForAnotherSystemLeavesTheJointsDesign) {
   doc_->SetSelJoint(kWSC);
   system_ = kWSC;
   EXPECT_DOUBLE_EQ(c.GetDesignShearForce(), 120.0);
-  EXPECT_EQ(c.GetQSRResultText(), elements);
+  EXPECT_EQ(c.Shear().GetQSRResultText(c.GetShearFacts()), elements);
   EXPECT_EQ(ReadableReport(*doc_), report);
   for (double v : ReportedLoads(report)) EXPECT_DOUBLE_EQ(v, 120.0);
 }

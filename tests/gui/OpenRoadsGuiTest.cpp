@@ -400,7 +400,7 @@ TEST_F(OpenRoadsGui, EveryRoadDesignsAJointForItsConstantLineAboveItsVEd) {
     const CJoint& c = *doc.GetJoint(JointSystemCode::kWallSlabC);
     EXPECT_DOUBLE_EQ(c.vz, 60.0);
     EXPECT_DOUBLE_EQ(c.GetDesignShearForce(), 60.0);
-    EXPECT_TRUE(c.BarValid);
+    EXPECT_TRUE(c.Shear().BarValid);
     EXPECT_TRUE(doc.IsModified());
     // The restart opens the file in the run before it too: each run says it once.
     ASSERT_EQ(messages.warnings.size(), road == Road::kRestart ? 2u : 1u) << ::testing::PrintToString(messages.warnings);

@@ -261,7 +261,7 @@ TEST_F(DrawCJointTest, DiagramShownBySwitchLineKindAndDesign) {
     Switch(DisplayFlags::kShearDiagram, c.diagramSwitch);
     joint.ShearLine.Type = c.lineKind;
     joint.ShearReinfType = c.shearReinfType;
-    joint.BarValid = c.barValid;
+    joint.Shear().BarValid = c.barValid;
     device.calls.clear();
     WSC().Draw(view, device);
     const std::vector<std::string> texts = PaintedTexts();

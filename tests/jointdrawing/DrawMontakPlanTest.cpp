@@ -20,7 +20,7 @@ protected:
     SetSpacings(0.2, 0.15);
   }
   void SetSpacings(double sQ, double e) {
-    Joint().ShearElements[0].sQ = sQ;
+    Joint().Shear().ShearElements[0].sQ = sQ;
     Joint().Element.e = e;
   }
 

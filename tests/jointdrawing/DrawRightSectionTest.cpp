@@ -247,7 +247,7 @@ TEST_F(DrawRightSectionTest, QsrElementsInSectionAndPlan) {
   ChildOutputs children = Built();
   ASSERT_EQ(section.ShearElementCount, 2);
   // end to end from the joint face: the first (2 anchors) is 0.2 long
-  EXPECT_EQ(section.ShearElements[0].Element, joint.GetQSRS(0));
+  EXPECT_EQ(section.ShearElements[0].Element, joint.Shear().GetQSRS(0));
   ExpectNear(section.ShearElements[1].Position, Pt(0.2, 0, 0));
   EXPECT_TRUE(section.ShearElements[0].FirstElement);
   EXPECT_FALSE(section.ShearElements[1].FirstElement);
@@ -271,7 +271,7 @@ TEST_F(DrawRightSectionTest, QsrElementsInSectionAndPlan) {
     EXPECT_TRUE(section.PlanShearElements[6 + k].LastElement) << k;
   }
   // The QSR result lines: the design text over lines 3 to 5, each line 0.5 s below the last.
-  const std::string design = joint.GetQSRDesignText(false);
+  const std::string design = joint.Shear().GetQSRDesignText(joint.GetShearFacts(), false);
   ASSERT_NE(design.find('+'), std::string::npos);
   EXPECT_EQ(section.ShearTexts[3].Content, design.substr(0, design.find('+')));
   EXPECT_EQ(section.ShearTexts[4].Content.substr(0, 1), "+");
@@ -299,7 +299,7 @@ TEST_F(DrawRightSectionTest, NoShearElementsWithoutTheirDesign) {
   ChildOutputs children = Built();
   ASSERT_EQ(section.ShearElementCount, 2);
   EXPECT_TRUE(Paints(children, section.PlanSpacingDims[0]));
-  joint.QsrValid = false;
+  joint.Shear().QsrValid = false;
   children = Built();
   EXPECT_EQ(section.ShearElementCount, 0);
   EXPECT_FALSE(PaintsEntry(children, section.ShearElements, 0));

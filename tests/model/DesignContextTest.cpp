@@ -42,11 +42,11 @@ TEST(DesignContextTest, AContextWithoutTheApplicationDesignsAJoint) {
 
   EXPECT_EQ(joint.Layout().ElementLengths.GetCount(), 2);
   EXPECT_DOUBLE_EQ(joint.Layout().ElementLengths[0], 1.2);
-  ASSERT_TRUE(joint.BarValid);
-  EXPECT_DOUBLE_EQ(joint.BarDs, 0.008);
-  EXPECT_DOUBLE_EQ(joint.BarS, 0.15);
-  EXPECT_DOUBLE_EQ(joint.BarSQ, 0.15);
-  EXPECT_EQ(joint.BarCount, 4);
+  ASSERT_TRUE(joint.Shear().BarValid);
+  EXPECT_DOUBLE_EQ(joint.Shear().BarDs, 0.008);
+  EXPECT_DOUBLE_EQ(joint.Shear().BarS, 0.15);
+  EXPECT_DOUBLE_EQ(joint.Shear().BarSQ, 0.15);
+  EXPECT_EQ(joint.Shear().BarCount, 4);
   EXPECT_NEAR(joint.GetShearReinfResistance(&joint.Element, nullptr, true), 83.533, 0.01);
 }
 

@@ -119,12 +119,12 @@ TEST_F(JointCodeRulesTest, TheVerdictOfLaidShearReinforcementIsWhatIsLaid) {
   joint.vz = 80.0;
   joint.ShearLine.SetLValue(80.0);
   joint.Design();
-  ASSERT_TRUE(joint.BarValid);
-  ASSERT_GT(joint.BarCount, 0);
+  ASSERT_TRUE(joint.Shear().BarValid);
+  ASSERT_GT(joint.Shear().BarCount, 0);
   EXPECT_NEAR(joint.GetLeverArm(&box), 0.1375, 1e-12);
   EXPECT_NEAR(joint.GetMaxShearResistance(&box), 175.313, kTol);
-  const double laid = 3.14159265 / 4.0 * joint.BarDs * joint.BarDs / (joint.BarS * joint.BarSQ) * 434.783 * 0.1375 * 1000.0;
-  EXPECT_NEAR(joint.GetLaidAsw(), 3.14159265 / 4.0 * joint.BarDs * joint.BarDs / (joint.BarS * joint.BarSQ), 1e-9);
+  const double laid = 3.14159265 / 4.0 * joint.Shear().BarDs * joint.Shear().BarDs / (joint.Shear().BarS * joint.Shear().BarSQ) * 434.783 * 0.1375 * 1000.0;
+  EXPECT_NEAR(joint.GetLaidAsw(), 3.14159265 / 4.0 * joint.Shear().BarDs * joint.Shear().BarDs / (joint.Shear().BarS * joint.Shear().BarSQ), 1e-9);
   EXPECT_GT(laid, 80.0);  // the design lays at least what the load asks for
   const double vRd = std::min(laid, 175.313);
   EXPECT_NEAR(joint.GetGoverningResistance(&box, kWithResistanceK, kRequiredReinforcement), vRd, kTol);
@@ -134,7 +134,7 @@ TEST_F(JointCodeRulesTest, TheVerdictOfLaidShearReinforcementIsWhatIsLaid) {
   EXPECT_NEAR(shear->ratio, 80.0 / vRd, 1e-4);
   EXPECT_LT(shear->ratio, 0.999);
   // Nothing laid (no valid design): nothing resists.
-  joint.BarValid = false;
+  joint.Shear().BarValid = false;
   EXPECT_DOUBLE_EQ(joint.GetGoverningResistance(&box, kWithResistanceK, kRequiredReinforcement), 0.0);
 }
 

@@ -68,16 +68,16 @@ TEST_F(JointLoadTest, AValueTypedForAnotherJointLeavesTheJointsDesign) {
   e.SetProject(&project);
   Type(e, 50.0);
 
-  ASSERT_TRUE(c.DesignShearBars());
+  ASSERT_TRUE(c.Shear().DesignShearBars(c.GetShearFacts(), c.GetShearLoads(&c.Element)));
   EXPECT_DOUBLE_EQ(c.GetDesignShearForce(), 120.0);
-  EXPECT_DOUBLE_EQ(c.ShearReinfLength, 0.5);
-  EXPECT_GT(c.BarCount, 0);
-  EXPECT_NEAR(c.BarExtraAs * 10000.0, 0.5 * 120.0 / kFyd * 10.0, 1e-9);
+  EXPECT_DOUBLE_EQ(c.Shear().ShearReinfLength, 0.5);
+  EXPECT_GT(c.Shear().BarCount, 0);
+  EXPECT_NEAR(c.Shear().BarExtraAs * 10000.0, 0.5 * 120.0 / kFyd * 10.0, 1e-9);
   EXPECT_GE(c.GetShearReinfResistance(&box, nullptr, true), 120.0);
   EXPECT_NEAR(c.GetLapResistance(&box), 233.116, kTol);
   EXPECT_NEAR(c.GetAnchorageResistance(&box), 233.116, kTol);
   // π/4·ds²/(s·sQ)·fyd·z of the bars laid
-  const double laid = std::atan(1.0) * c.BarDs * c.BarDs / (c.BarS * c.BarSQ) * kFyd * 0.111 * 1000.0;
+  const double laid = std::atan(1.0) * c.Shear().BarDs * c.Shear().BarDs / (c.Shear().BarS * c.Shear().BarSQ) * kFyd * 0.111 * 1000.0;
   EXPECT_NEAR(c.GetUtilisation(&box, 1, 0), 120.0 / std::min(laid, 141.525), 1e-4);
   // e is judged by its own 50.
   EXPECT_DOUBLE_EQ(e.GetDesignShearForce(), 50.0);
@@ -113,21 +113,21 @@ TEST_F(JointLoadTest, TheLineTypedIsTheLoadWithoutARaise) {
     EXPECT_NEAR(c.ShearLine.GetPointValue(1), k.middle, 1e-9);
     EXPECT_NEAR(c.ShearLine.GetPointValue(2), k.end, 1e-9);
     EXPECT_DOUBLE_EQ(c.ShearLine.GetPointX(2), 1.2);
-    ASSERT_TRUE(c.DesignShearBars());
+    ASSERT_TRUE(c.Shear().DesignShearBars(c.GetShearFacts(), c.GetShearLoads(&c.Element)));
     EXPECT_DOUBLE_EQ(c.GetDesignShearForce(), k.load);
-    EXPECT_NEAR(c.ShearReinfLength, k.length, 1e-4);
+    EXPECT_NEAR(c.Shear().ShearReinfLength, k.length, 1e-4);
     EXPECT_NEAR(c.GetShearReinfLength(), k.length, 1e-4);
     if (k.length > 0.0) {
-      ASSERT_GT(c.BarS, 0.0);
-      EXPECT_EQ(c.BarCount, static_cast<int>((k.length - c.BarS / 2 - 0.001) / c.BarS) + 2);
+      ASSERT_GT(c.Shear().BarS, 0.0);
+      EXPECT_EQ(c.Shear().BarCount, static_cast<int>((k.length - c.Shear().BarS / 2 - 0.001) / c.Shear().BarS) + 2);
       EXPECT_GE(c.GetShearReinfResistance(&box, nullptr, true), k.load);
     } else {
-      EXPECT_EQ(c.BarCount, 0);
+      EXPECT_EQ(c.Shear().BarCount, 0);
     }
-    EXPECT_NEAR(c.BarExtraAs * 10000.0, 0.5 * k.load / kFyd * 10.0, 1e-9);
+    EXPECT_NEAR(c.Shear().BarExtraAs * 10000.0, 0.5 * k.load / kFyd * 10.0, 1e-9);
   }
   Type(c, 120.0);
-  ASSERT_TRUE(c.DesignShearBars());
+  ASSERT_TRUE(c.Shear().DesignShearBars(c.GetShearFacts(), c.GetShearLoads(&c.Element)));
   EXPECT_NEAR(c.GetLapResistance(&box), 113.211, kTol);
   EXPECT_NEAR(c.GetUtilisation(&box, 1, 0), 120.0 / 113.211, 1e-4);
 }

@@ -310,24 +310,24 @@ TEST_F(JointResistanceTest, ShearReinforcementResistanceByKind) {
     joint.SetProject(&project);
     joint.B2 = 0.2;
     joint.ShearReinfType = c.kind;
-    joint.BarValid = true;
-    joint.QsrValid = true;
-    joint.BarDs = 0.01;
-    joint.BarS = 0.1;
-    joint.BarSQ = 0.2;
+    joint.Shear().BarValid = true;
+    joint.Shear().QsrValid = true;
+    joint.Shear().BarDs = 0.01;
+    joint.Shear().BarS = 0.1;
+    joint.Shear().BarSQ = 0.2;
     joint.SetShearForce(c.vEd);  // typed for the joint: its vz and its line's value
     EXPECT_NEAR(joint.GetShearReinfResistance(&box, nullptr, c.provided), c.vRdAsw, kTol);
     EXPECT_NEAR(joint.GetRequiredAsw(&box, nullptr, c.provided), c.requiredAsw, 1e-7);
     // A design that found nothing resists nothing, whatever reinforcement it would need.
-    joint.BarValid = joint.QsrValid = false;
+    joint.Shear().BarValid = joint.Shear().QsrValid = false;
     if (c.kind == 1 || c.kind == 4) {
       EXPECT_DOUBLE_EQ(joint.GetShearReinfResistance(&box, nullptr, c.provided), 0.0);
     }
   }
   TestJoint joint(JointSystemCode::kWallSlabC);
   joint.ShearReinfType = 1;
-  joint.BarValid = true;
-  joint.BarS = 0.0;  // no spacing: nothing provided
+  joint.Shear().BarValid = true;
+  joint.Shear().BarS = 0.0;  // no spacing: nothing provided
   EXPECT_DOUBLE_EQ(joint.GetShearReinfResistance(&box, nullptr, true), 0.0);
 }
 

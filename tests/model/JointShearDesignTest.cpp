@@ -62,6 +62,12 @@ protected:
 
   std::string Text(unsigned n) const { return context.GetText(n); }
 
+  // The joint's shear design, and its designs with what the joint hands it.
+  JointShearDesign& Shear() { return joint->Shear(); }
+  ShearFacts Facts() const { return joint->GetShearFacts(); }
+  bool DesignBars() { return Shear().DesignShearBars(Facts(), joint->GetShearLoads(&joint->Element)); }
+  bool DesignQsr() { return Shear().DesignShearQSR(Facts(), joint->GetShearLoads(&joint->Element)); }
+
   // The shipped language files read into the context's table as the application reads them:
   // the lines after each file's header line, English first.
   void LoadShippedTexts() {
@@ -87,91 +93,153 @@ TEST_F(JointShearDesignTest, BarsWithCountsSpacingsAndTexts) {
   //             sQ 0.20: 62.65 < 80;  sQ 0.15: asw 2.23402e-3 → 83.53 ≥ 80: the design.
   ASSERT_EQ(Text(254), "je m");  // the shipped German texts
   joint->ShearReinfType = 1;
-  ASSERT_TRUE(joint->DesignShearBars());
-  EXPECT_TRUE(joint->BarValid);
-  EXPECT_NEAR(joint->ShearReinfLength, 0.5, 1e-12);
-  EXPECT_DOUBLE_EQ(joint->BarDs, 0.008);
-  EXPECT_DOUBLE_EQ(joint->BarS, 0.15);
-  EXPECT_DOUBLE_EQ(joint->BarSQ, 0.15);
+  ASSERT_TRUE(DesignBars());
+  EXPECT_TRUE(Shear().BarValid);
+  EXPECT_NEAR(Shear().ShearReinfLength, 0.5, 1e-12);
+  EXPECT_DOUBLE_EQ(Shear().BarDs, 0.008);
+  EXPECT_DOUBLE_EQ(Shear().BarS, 0.15);
+  EXPECT_DOUBLE_EQ(Shear().BarSQ, 0.15);
   // bars along 0.5 m: trunc((0.5 − 0.075 − 0.001)/0.15) + 2 = 4
-  EXPECT_EQ(joint->BarCount, 4);
-  EXPECT_NEAR(joint->BarExtraAs, 80.0 * 0.5 * 0.001 / 434.783, 1e-9);  // 9.2e-5 m²/m
+  EXPECT_EQ(Shear().BarCount, 4);
+  EXPECT_NEAR(Shear().BarExtraAs, 80.0 * 0.5 * 0.001 / 434.783, 1e-9);  // 9.2e-5 m²/m
   // lines along the joint: trunc((0.075 + 2.0)/0.15) = 13, 13·4 = 52 bars;
   // asw = 2.23402e-3·10⁴ = 22.34 cm²/m
-  EXPECT_EQ(joint->GetBarCountText(), "4 \xC3\x98 8 / 150 (" + Text(254) + ")");
-  EXPECT_EQ(joint->GetBarSpacingText(), Text(255) + " sQ = 150 mm");
-  EXPECT_EQ(joint->GetBarLayoutText(), "4 x \xC3\x98" "8 - 525 (1x75/3x150)");  // 3·150 + 75
-  EXPECT_EQ(joint->GetBarAreaText(), "\xCE\xA3 52 \xC3\x98 8 , asw = 22,34 cm\xC2\xB2/m     ");
-  EXPECT_EQ(joint->BarLineCount, 13);
-  EXPECT_EQ(joint->GetBarResultText(), joint->GetBarCountText() + "\r\n" + joint->GetBarSpacingText() + "\r\n" +
-                                           joint->GetBarAreaText());
+  EXPECT_EQ(Shear().GetBarCountText(Facts()), "4 \xC3\x98 8 / 150 (" + Text(254) + ")");
+  EXPECT_EQ(Shear().GetBarSpacingText(), Text(255) + " sQ = 150 mm");
+  EXPECT_EQ(Shear().GetBarLayoutText(), "4 x \xC3\x98" "8 - 525 (1x75/3x150)");  // 3·150 + 75
+  EXPECT_EQ(Shear().GetBarAreaText(Facts()), "\xCE\xA3 52 \xC3\x98 8 , asw = 22,34 cm\xC2\xB2/m     ");
+  EXPECT_EQ(Shear().BarLineCount, 13);
+  EXPECT_EQ(Shear().GetBarResultText(Facts()), Shear().GetBarCountText(Facts()) + "\r\n" + Shear().GetBarSpacingText() + "\r\n" +
+                                           Shear().GetBarAreaText(Facts()));
   // The bars laid provide 83.53 kN/m, and the joint resists with what is laid (not with the
   // line's 80 kN/m, which read 1.00 whatever was laid), below vRd.ls 116.558 and vRd.h 2·116.558.
   EXPECT_NEAR(joint->GetShearReinfResistance(&box, nullptr, true), 83.533, kTol);
   EXPECT_NEAR(joint->GetGoverningResistance(&box, 1, 1), 83.533, kTol);
   EXPECT_NEAR(joint->GetGoverningResistance(&box, 1, 0), 83.533, kTol);
   // Positions of the bars along the joint: i·s + s/2
-  EXPECT_NEAR(joint->GetShearReinfPosition(2), 0.375, 1e-12);
+  EXPECT_NEAR(Shear().GetShearReinfPosition(Facts(), 2), 0.375, 1e-12);
   // The shear-force diagram below the section: y = −(0.25/2 + 1.5·0.15 + 2.5·section scale 0.2) = −0.85
   EXPECT_NEAR(joint->GetShearDiagramOrigin().y, -0.85, 1e-12);
   project.Document = nullptr;
   EXPECT_DOUBLE_EQ(joint->GetShearDiagramOrigin().y, 0.0);
 }
 
+// The design stands alone: made by itself and handed the joint's values and loads by hand (those
+// of the joint above: B2 0.25, covers 0.035, L 2.0, s_max 0.175, sQ,max 0.25; vEd 80 over 0.5 m,
+// vRd,c 66.851, 0.3 vRd,max 109.65, z 0.086), it lays the bars the joint's own design lays; the
+// joint's length alone changes the lines, trunc((0.075 + 1.0)/0.15) = 7; a copy of the joint
+// holds a design of its own.
+TEST_F(JointShearDesignTest, TheDesignReadsOnlyWhatItIsHanded) {
+  ShearFacts facts;
+  facts.kind = kShearReinfBars;
+  facts.B2 = 0.25;
+  facts.cv2 = facts.cv3 = 0.035;
+  facts.length = 2.0;
+  facts.sMax = 0.175;
+  facts.sQmax = 0.25;
+  facts.concrete = joint->GetConcrete();
+  facts.steel = joint->GetSteel();
+  ASSERT_TRUE(facts.concrete && facts.steel);
+  ShearLoads loads;
+  loads.line.SetLValue(80.0);
+  loads.line.SetLength(0.5);
+  loads.vEd = 80.0;
+  loads.vRdc = 66.851;
+  loads.vRdMax = 109.65;
+  loads.z = 0.086;
+
+  JointShearDesign alone;
+  ASSERT_TRUE(alone.DesignShearBars(facts, loads));
+  EXPECT_DOUBLE_EQ(alone.BarDs, 0.008);
+  EXPECT_DOUBLE_EQ(alone.BarS, 0.15);
+  EXPECT_DOUBLE_EQ(alone.BarSQ, 0.15);
+  EXPECT_EQ(alone.BarCount, 4);
+  EXPECT_EQ(alone.BarLineCount, 13);
+  EXPECT_NEAR(alone.GetLaidAsw(kShearReinfBars), 2.23402e-3, 1e-8);
+  EXPECT_DOUBLE_EQ(alone.GetLaidAsw(kShearReinfQsr), 0.0);  // laid for another kind: nothing
+
+  // The joint hands over the same values and designs the same bars.
+  const ShearFacts handed = Facts();
+  EXPECT_DOUBLE_EQ(handed.sMax, facts.sMax);
+  EXPECT_DOUBLE_EQ(handed.sQmax, facts.sQmax);
+  EXPECT_NEAR(joint->GetShearLoads(&box).vRdc, 66.851, kTol);
+  EXPECT_NEAR(joint->GetShearLoads(&box).vRdMax, 109.65, kTol);
+  joint->ShearReinfType = kShearReinfBars;
+  ASSERT_TRUE(DesignBars());
+  EXPECT_EQ(Shear().BarCount, alone.BarCount);
+  EXPECT_EQ(Shear().GetBarAreaText(Facts()), alone.GetBarAreaText(facts));
+
+  facts.length = 1.0;
+  ASSERT_TRUE(alone.DesignShearBars(facts, loads));
+  EXPECT_EQ(alone.BarLineCount, 7);
+  EXPECT_EQ(alone.BarCount, 4);  // along the line, not the joint
+
+  // Another kind designs nothing and keeps nothing of an earlier design's counts.
+  facts.kind = kShearReinfQsr;
+  EXPECT_FALSE(alone.DesignShearBars(facts, loads));
+  EXPECT_EQ(alone.BarCount, 0);
+
+  CJointWSC copy(*joint);
+  copy.Length = 1.0;
+  copy.DesignShearReinforcement();
+  EXPECT_EQ(copy.Shear().BarLineCount, 7);
+  EXPECT_EQ(Shear().BarLineCount, 13);
+}
+
 TEST_F(JointShearDesignTest, AJointLengthFromABrokenFileKeepsTheCountsInRange) {
   // The joint's length comes from the document: 1e300 m would overflow the line counts.
   joint->Length = 1e300;
   joint->ShearReinfType = 1;
-  ASSERT_TRUE(joint->DesignShearBars());
-  EXPECT_EQ(joint->BarCount, 4);
-  EXPECT_NE(joint->GetBarAreaText(), "");
-  EXPECT_EQ(joint->BarLineCount, std::numeric_limits<int>::max());
+  ASSERT_TRUE(DesignBars());
+  EXPECT_EQ(Shear().BarCount, 4);
+  EXPECT_NE(Shear().GetBarAreaText(Facts()), "");
+  EXPECT_EQ(Shear().BarLineCount, std::numeric_limits<int>::max());
   joint->ShearReinfType = 4;
   AddShearElement(0.010, 3);
-  ASSERT_TRUE(joint->DesignShearQSR());
-  EXPECT_EQ(joint->QsrLineCount, std::numeric_limits<int>::max());
-  EXPECT_EQ(joint->QsrCount3Total, std::numeric_limits<int>::max());
+  ASSERT_TRUE(DesignQsr());
+  EXPECT_EQ(Shear().QsrLineCount, std::numeric_limits<int>::max());
+  EXPECT_EQ(Shear().QsrCount3Total, std::numeric_limits<int>::max());
 }
 
 TEST_F(JointShearDesignTest, BarsWithAGivenSpacingTryItOnceAndMayFail) {
   // Ø8 given, sQ given 0.3: the first spacing min(0.25, 0.3) = 0.25 alone for each s:
   // s 0.15: 50.12 < 80; s 0.1: 5.02655e-5/0.1/0.25 = 2.01062e-3 → 75.18 < 80: no design.
   joint->ShearReinfType = 1;
-  joint->BarDsGiven = 0.008;
-  joint->sQ = 0.3;
-  EXPECT_FALSE(joint->DesignShearBars());
-  EXPECT_FALSE(joint->BarValid);
-  EXPECT_DOUBLE_EQ(joint->BarSQ, 0.25);  // the last spacing tried
-  EXPECT_EQ(joint->GetBarCountText(), Text(235));
-  EXPECT_EQ(joint->GetBarResultText(), Text(235));
+  Shear().BarDsGiven = 0.008;
+  Shear().sQ = 0.3;
+  EXPECT_FALSE(DesignBars());
+  EXPECT_FALSE(Shear().BarValid);
+  EXPECT_DOUBLE_EQ(Shear().BarSQ, 0.25);  // the last spacing tried
+  EXPECT_EQ(Shear().GetBarCountText(Facts()), Text(235));
+  EXPECT_EQ(Shear().GetBarResultText(Facts()), Text(235));
   // A failed design provides nothing: vRd,asw = 0, so vRd = 0 and the check fails.
   joint->vz = 80.0;
   EXPECT_DOUBLE_EQ(joint->GetShearReinfResistance(&box, nullptr, false), 0.0);
   EXPECT_DOUBLE_EQ(joint->GetGoverningResistance(&box, 1, 0), 0.0);
   EXPECT_GT(joint->GetUtilisation(&box, 1, 0), 1.0);
   // Free again: the design of the first test.
-  joint->sQ = 0.0;
-  EXPECT_TRUE(joint->DesignShearBars());
-  EXPECT_DOUBLE_EQ(joint->BarSQ, 0.15);
+  Shear().sQ = 0.0;
+  EXPECT_TRUE(DesignBars());
+  EXPECT_DOUBLE_EQ(Shear().BarSQ, 0.15);
 }
 
 TEST_F(JointShearDesignTest, NoReinforcementWhereTheConcreteCarriesTheLine) {
   SetShearLine(50.0, 0.5);  // 50 < vRd,c 66.851
   joint->ShearReinfType = 1;
-  EXPECT_TRUE(joint->DesignShearBars());
-  EXPECT_DOUBLE_EQ(joint->ShearReinfLength, 0.0);
-  EXPECT_EQ(joint->GetBarResultText(), "vEd.max < vRd.c");
+  EXPECT_TRUE(DesignBars());
+  EXPECT_DOUBLE_EQ(Shear().ShearReinfLength, 0.0);
+  EXPECT_EQ(Shear().GetBarResultText(Facts()), "vEd.max < vRd.c");
   AddShearElement(0.010, 3);
   joint->ShearReinfType = 4;
-  EXPECT_TRUE(joint->DesignShearQSR());
-  EXPECT_EQ(joint->GetQSRResultText(), "vEd.max < vRd.c");
+  EXPECT_TRUE(DesignQsr());
+  EXPECT_EQ(Shear().GetQSRResultText(Facts()), "vEd.max < vRd.c");
   // Nothing laid: vRd,c 66.851, and the lap over ls (r = 1) carries the bar force shifted by
   // a_l = d: 0.086/0.151·116.558 = 66.384, which governs.
   EXPECT_NEAR(joint->GetGoverningResistance(&box, 1, 0), 66.384, kTol);
   // Other kinds design nothing.
   joint->ShearReinfType = 2;
-  EXPECT_FALSE(joint->DesignShearBars());
-  EXPECT_FALSE(joint->DesignShearQSR());
+  EXPECT_FALSE(DesignBars());
+  EXPECT_FALSE(DesignQsr());
 }
 
 // The longitudinal reinforcement for ΔFtd = 0.5 vEd cot θ (EN 1992-1-1, 6.2.3 (7)) is the
@@ -180,12 +248,12 @@ TEST_F(JointShearDesignTest, NoReinforcementWhereTheConcreteCarriesTheLine) {
 TEST_F(JointShearDesignTest, LongitudinalReinforcementAlsoWithoutShearReinforcement) {
   SetShearLine(50.0, 0.5);
   joint->ShearReinfType = 1;
-  EXPECT_TRUE(joint->DesignShearBars());
-  EXPECT_NEAR(joint->BarExtraAs, 5.75e-5, 1e-9);
+  EXPECT_TRUE(DesignBars());
+  EXPECT_NEAR(Shear().BarExtraAs, 5.75e-5, 1e-9);
   AddShearElement(0.010, 3);
   joint->ShearReinfType = 4;
-  EXPECT_TRUE(joint->DesignShearQSR());
-  EXPECT_NEAR(joint->QsrExtraAs, 1.281520 * 5.75e-5, 1e-9);
+  EXPECT_TRUE(DesignQsr());
+  EXPECT_NEAR(Shear().QsrExtraAs, 1.281520 * 5.75e-5, 1e-9);
 }
 
 // A line of one point at the start, −80 kN/m, magnitude above vRd,c 66.851: a line without
@@ -198,16 +266,16 @@ TEST_F(JointShearDesignTest, OnePointLineAboveTheConcreteIsDesignedOverTheJoint)
   ASSERT_TRUE(joint->ShearLine.AddPoint(0.0, -80.0));
   joint->ShearReinfType = 1;
   EXPECT_TRUE(joint->ShearLineOverJoint());
-  ASSERT_TRUE(joint->DesignShearBars());
-  EXPECT_DOUBLE_EQ(joint->ShearReinfLength, 2.0);
-  EXPECT_EQ(joint->BarCount, 14);
-  EXPECT_NEAR(joint->BarS, 0.15, 1e-12);
-  EXPECT_NE(joint->GetBarResultText(), "vEd.max < vRd.c");
+  ASSERT_TRUE(DesignBars());
+  EXPECT_DOUBLE_EQ(Shear().ShearReinfLength, 2.0);
+  EXPECT_EQ(Shear().BarCount, 14);
+  EXPECT_NEAR(Shear().BarS, 0.15, 1e-12);
+  EXPECT_NE(Shear().GetBarResultText(Facts()), "vEd.max < vRd.c");
   AddShearElement(0.010, 3);
   joint->ShearReinfType = 4;
-  EXPECT_TRUE(joint->DesignShearQSR());
-  EXPECT_GT(joint->QsrLineCount, 0);
-  EXPECT_NE(joint->GetQSRResultText(), "vEd.max < vRd.c");
+  EXPECT_TRUE(DesignQsr());
+  EXPECT_GT(Shear().QsrLineCount, 0);
+  EXPECT_NE(Shear().GetQSRResultText(Facts()), "vEd.max < vRd.c");
 }
 
 // A line above 0.3 vRd,max = 109.65 kN/m: no bars and no element carry it (the concrete
@@ -217,12 +285,12 @@ TEST_F(JointShearDesignTest, OnePointLineAboveTheConcreteIsDesignedOverTheJoint)
 TEST_F(JointShearDesignTest, NoDesignAboveTheMaximumResistance) {
   SetShearLine(150.0, 0.5);
   joint->ShearReinfType = 1;
-  EXPECT_FALSE(joint->DesignShearBars());
-  EXPECT_EQ(joint->GetBarResultText(), Text(235));
+  EXPECT_FALSE(DesignBars());
+  EXPECT_EQ(Shear().GetBarResultText(Facts()), Text(235));
   AddShearElement(0.016, 3);
   joint->ShearReinfType = 4;
-  EXPECT_FALSE(joint->DesignShearQSR());
-  EXPECT_EQ(joint->GetQSRResultText(), Text(204));
+  EXPECT_FALSE(DesignQsr());
+  EXPECT_EQ(Shear().GetQSRResultText(Facts()), Text(204));
 }
 
 TEST_F(JointShearDesignTest, QsrElementsInMixedLines) {
@@ -234,23 +302,23 @@ TEST_F(JointShearDesignTest, QsrElementsInMixedLines) {
   AddShearElement(0.010, 2);
   AddShearElement(0.010, 3);
   joint->ShearReinfType = 4;
-  ASSERT_TRUE(joint->DesignShearQSR());
+  ASSERT_TRUE(DesignQsr());
   EXPECT_NEAR(joint->GetQsrStrutFactor(&box), 1.281520, 1e-6);
-  EXPECT_EQ(joint->QsrAnchorCount, 6);
-  EXPECT_EQ(joint->QsrElementsPerLine, 2);
-  EXPECT_EQ(joint->QsrCount2PerLine, 0);
-  EXPECT_EQ(joint->QsrCount3PerLine, 2);
-  EXPECT_EQ(joint->QsrLineCount, 8);
-  EXPECT_EQ(joint->QsrCount3Total, 16);
-  EXPECT_DOUBLE_EQ(joint->ShearElements[0].sQ, 0.25);
-  EXPECT_EQ(joint->ShearElements[1].AnchorCount, 3);
-  EXPECT_NEAR(joint->QsrExtraAs, 1.281520 * 80.0 * 0.5 * 0.001 / 434.783, 1e-9);  // 1.179e-4 m²/m
+  EXPECT_EQ(Shear().QsrAnchorCount, 6);
+  EXPECT_EQ(Shear().QsrElementsPerLine, 2);
+  EXPECT_EQ(Shear().QsrCount2PerLine, 0);
+  EXPECT_EQ(Shear().QsrCount3PerLine, 2);
+  EXPECT_EQ(Shear().QsrLineCount, 8);
+  EXPECT_EQ(Shear().QsrCount3Total, 16);
+  EXPECT_DOUBLE_EQ(Shear().ShearElements[0].sQ, 0.25);
+  EXPECT_EQ(Shear().ShearElements[1].AnchorCount, 3);
+  EXPECT_NEAR(Shear().QsrExtraAs, 1.281520 * 80.0 * 0.5 * 0.001 / 434.783, 1e-9);  // 1.179e-4 m²/m
   // as.QSR = 7.85398e-4/0.25·10⁴ = 31.42 cm²/m
   const std::string element3 = "QSR-3/10/185-300";
-  EXPECT_EQ(joint->GetQSRResultText(), "2 x " + element3 + "     \r\n" + Text(255) + " sQ = 250 mm\r\n\xCE\xA3 16 x " +
+  EXPECT_EQ(Shear().GetQSRResultText(Facts()), "2 x " + element3 + "     \r\n" + Text(255) + " sQ = 250 mm\r\n\xCE\xA3 16 x " +
                                            element3 + ", as.QSR = 31,42 cm\xC2\xB2/m     ");
-  EXPECT_EQ(joint->GetQSRCountText(false), "2 x " + element3 + "     ");
-  EXPECT_EQ(joint->GetQSR2Text(), "");
+  EXPECT_EQ(Shear().GetQSRCountText(Facts(), false), "2 x " + element3 + "     ");
+  EXPECT_EQ(Shear().GetQSR2Text(Facts()), "");
   // The elements laid resist 150.54 kN/m, more than the strut takes: the joint resists with
   // 0.3 vRd,max = 109.65 kN/m (EN 1992-1-1, 6.2.3 (3), Eq. (6.9)), not with the line's 80.
   EXPECT_NEAR(joint->GetShearReinfResistance(&box, nullptr, true), 150.538, kTol);
@@ -259,15 +327,15 @@ TEST_F(JointShearDesignTest, QsrElementsInMixedLines) {
 
   // Over 0.4 m: 5 anchors, element 0 with 2 and element 1 with 3 anchors
   SetShearLine(80.0, 0.4);
-  ASSERT_TRUE(joint->DesignShearQSR());
-  EXPECT_EQ(joint->QsrAnchorCount, 5);
-  EXPECT_EQ(joint->ShearElements[0].AnchorCount, 2);
-  EXPECT_EQ(joint->ShearElements[1].AnchorCount, 3);
-  EXPECT_EQ(joint->GetQSRDesignText(false), "\xCE\xA3 8 x QSR-2/10/185-200 + 8 x " + element3 +
+  ASSERT_TRUE(DesignQsr());
+  EXPECT_EQ(Shear().QsrAnchorCount, 5);
+  EXPECT_EQ(Shear().ShearElements[0].AnchorCount, 2);
+  EXPECT_EQ(Shear().ShearElements[1].AnchorCount, 3);
+  EXPECT_EQ(Shear().GetQSRDesignText(Facts(), false), "\xCE\xA3 8 x QSR-2/10/185-200 + 8 x " + element3 +
                                                 ", as.QSR = 31,42 cm\xC2\xB2/m     ");
   // Without the tiled texts: one element line with all anchors, QSR-5/10/185-500
   project.QsrOptions.bTiled = false;
-  EXPECT_EQ(joint->GetQSRCountText(false), "1 x QSR-5/10/185-500     ");
+  EXPECT_EQ(Shear().GetQSRCountText(Facts(), false), "1 x QSR-5/10/185-500     ");
 }
 
 TEST_F(JointShearDesignTest, LongLinesAreCoveredOrTheDesignFails) {
@@ -277,22 +345,22 @@ TEST_F(JointShearDesignTest, LongLinesAreCoveredOrTheDesignFails) {
   // 2.5 m: 26 anchors; beyond the table's 21 the line still covers them all:
   // ⌈26/3⌉ = 9 elements, 3·9 − 26 = 1 of them with 2 anchors: 2 + 8·3 = 26
   SetShearLine(80.0, 2.5);
-  ASSERT_TRUE(joint->DesignShearQSR());
-  EXPECT_EQ(joint->QsrAnchorCount, 26);
-  EXPECT_EQ(joint->QsrElementsPerLine, 9);
-  EXPECT_EQ(joint->QsrCount2PerLine, 1);
-  EXPECT_EQ(joint->QsrCount3PerLine, 8);
+  ASSERT_TRUE(DesignQsr());
+  EXPECT_EQ(Shear().QsrAnchorCount, 26);
+  EXPECT_EQ(Shear().QsrElementsPerLine, 9);
+  EXPECT_EQ(Shear().QsrCount2PerLine, 1);
+  EXPECT_EQ(Shear().QsrCount3PerLine, 8);
   // 3.5 m: 36 anchors need 12 elements, more than the ten places hold: no design.
   SetShearLine(80.0, 3.5);
-  EXPECT_FALSE(joint->DesignShearQSR());
-  EXPECT_FALSE(joint->QsrValid);
-  EXPECT_EQ(joint->GetQSRResultText(), Text(204));
+  EXPECT_FALSE(DesignQsr());
+  EXPECT_FALSE(Shear().QsrValid);
+  EXPECT_EQ(Shear().GetQSRResultText(Facts()), Text(204));
   EXPECT_DOUBLE_EQ(joint->GetShearReinfResistance(&box, nullptr, true), 0.0);
   // Two-anchor elements alone: 26 anchors need 13 elements: no design either.
   context.QsrsCatalog.Clear(true);
   AddShearElement(0.010, 2);
   SetShearLine(80.0, 2.5);
-  EXPECT_FALSE(joint->DesignShearQSR());
+  EXPECT_FALSE(DesignQsr());
 }
 
 TEST_F(JointShearDesignTest, QsrWithAGivenSpacingMustStillCarryTheForce) {
@@ -301,33 +369,33 @@ TEST_F(JointShearDesignTest, QsrWithAGivenSpacingMustStillCarryTheForce) {
   AddShearElement(0.006, 2);
   AddShearElement(0.006, 3);
   joint->ShearReinfType = 4;
-  ASSERT_TRUE(joint->DesignShearQSR());
-  EXPECT_DOUBLE_EQ(joint->ShearElements[0].sQ, 0.15);
+  ASSERT_TRUE(DesignQsr());
+  EXPECT_DOUBLE_EQ(Shear().ShearElements[0].sQ, 0.15);
   // Given 0.25: 54.19 < 80, so the given spacing gives no design.
-  joint->sQ = 0.25;
-  EXPECT_FALSE(joint->DesignShearQSR());
-  EXPECT_EQ(joint->GetQSRCountText(false), Text(204));
+  Shear().sQ = 0.25;
+  EXPECT_FALSE(DesignQsr());
+  EXPECT_EQ(Shear().GetQSRCountText(Facts(), false), Text(204));
   // Given 0.15: carries 90.32.
-  joint->sQ = 0.15;
-  EXPECT_TRUE(joint->DesignShearQSR());
-  EXPECT_DOUBLE_EQ(joint->ShearElements[0].sQ, 0.15);
+  Shear().sQ = 0.15;
+  EXPECT_TRUE(DesignQsr());
+  EXPECT_DOUBLE_EQ(Shear().ShearElements[0].sQ, 0.15);
   // A given anchor diameter that no element has: no design.
-  joint->SeldA = 0.012;
-  EXPECT_FALSE(joint->DesignShearQSR());
+  Shear().SeldA = 0.012;
+  EXPECT_FALSE(DesignQsr());
 }
 
 TEST_F(JointShearDesignTest, ThinMembersAndTheStrutFactorRange) {
   AddShearElement(0.010, 2);
   AddShearElement(0.010, 3);
   joint->ShearReinfType = 4;
-  ASSERT_TRUE(joint->DesignShearQSR());
+  ASSERT_TRUE(DesignQsr());
   EXPECT_GT(joint->GetQsrStrutFactor(&box), 1.2);
   // B2 0.18: cot θ 1.0, and a QSR design is never valid below 0.2 m.
   joint->B2 = 0.18;
   EXPECT_DOUBLE_EQ(joint->GetQsrStrutFactor(&box), 1.0);
-  EXPECT_FALSE(joint->DesignShearQSR());
-  EXPECT_EQ(joint->GetQSRResultText(), Text(204) + " B2 < 200 mm");
+  EXPECT_FALSE(DesignQsr());
+  EXPECT_EQ(Shear().GetQSRResultText(Facts()), Text(204) + " B2 < 200 mm");
   joint->ShearReinfType = 1;
-  joint->BarValid = false;
-  EXPECT_EQ(joint->GetBarCountText(), Text(235) + " B2 < 200 mm");
+  Shear().BarValid = false;
+  EXPECT_EQ(Shear().GetBarCountText(Facts()), Text(235) + " B2 < 200 mm");
 }

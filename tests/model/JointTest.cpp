@@ -47,16 +47,16 @@ TEST_F(CJointTest, ComparesItsInputsAndBarResults) {
       {"SL800", [](CJoint& j) { j.Layout().SL800 = true; }, true},
       {"StandardLength1200", [](CJoint& j) { j.Layout().StandardLength1200 = false; }, true},
       {"ElementName", [](CJoint& j) { j.ElementName = "T23 12-10"; }, true},
-      {"SeldA", [](CJoint& j) { j.SeldA = 0.01; }, true},
-      {"BarCount", [](CJoint& j) { j.BarCount = 4; }, true},
-      {"BarLineCount", [](CJoint& j) { j.BarLineCount = 2; }, true},
-      {"sQ", [](CJoint& j) { j.sQ = 0.1; }, true},
-      {"BarSQ", [](CJoint& j) { j.BarSQ = 0.1; }, true},
-      {"BarS", [](CJoint& j) { j.BarS = 0.1; }, true},
-      {"BarDs", [](CJoint& j) { j.BarDs = 0.01; }, true},
-      {"BarExtraAs", [](CJoint& j) { j.BarExtraAs = 0.0001; }, true},
-      {"BarDsGiven", [](CJoint& j) { j.BarDsGiven = 0.01; }, true},
-      {"BarValid", [](CJoint& j) { j.BarValid = !j.BarValid; }, true},
+      {"SeldA", [](CJoint& j) { j.Shear().SeldA = 0.01; }, true},
+      {"BarCount", [](CJoint& j) { j.Shear().BarCount = 4; }, true},
+      {"BarLineCount", [](CJoint& j) { j.Shear().BarLineCount = 2; }, true},
+      {"sQ", [](CJoint& j) { j.Shear().sQ = 0.1; }, true},
+      {"BarSQ", [](CJoint& j) { j.Shear().BarSQ = 0.1; }, true},
+      {"BarS", [](CJoint& j) { j.Shear().BarS = 0.1; }, true},
+      {"BarDs", [](CJoint& j) { j.Shear().BarDs = 0.01; }, true},
+      {"BarExtraAs", [](CJoint& j) { j.Shear().BarExtraAs = 0.0001; }, true},
+      {"BarDsGiven", [](CJoint& j) { j.Shear().BarDsGiven = 0.01; }, true},
+      {"BarValid", [](CJoint& j) { j.Shear().BarValid = !j.Shear().BarValid; }, true},
       {"sele", [](CJoint& j) { j.sele = 0.1; }, false},
       {"selds", [](CJoint& j) { j.selds = 0.012; }, false},
       {"bCDev", [](CJoint& j) { j.bCDev = true; }, false},
@@ -89,7 +89,7 @@ TEST_F(CJointTest, NewJointHasTheDefaultsAndTheDefaultElementOfType26) {
   EXPECT_TRUE(joint.Layout().StandardLength1200);
   EXPECT_FALSE(joint.Layout().SL800);
   EXPECT_FALSE(joint.WithCorbelResist);
-  EXPECT_DOUBLE_EQ(joint.BarSQ, 0.2);
+  EXPECT_DOUBLE_EQ(joint.Shear().BarSQ, 0.2);
   // The base joint's check has no resistance, so the default element by name is taken.
   EXPECT_EQ(joint.Element.MontakType, 26);
   EXPECT_EQ(joint.ElementName, "T26 10-15");
@@ -102,9 +102,9 @@ TEST_F(CJointTest, NewJointTakesTheFirstTwoShearElementsOfTheCatalog) {
     context.QsrsCatalog.Add(std::move(q));
   }
   CJoint joint;
-  EXPECT_DOUBLE_EQ(joint.ShearElements[0].d, 0.012);
-  EXPECT_DOUBLE_EQ(joint.ShearElements[1].d, 0.014);
-  EXPECT_DOUBLE_EQ(joint.ShearElements[2].d, QSRS().d);
+  EXPECT_DOUBLE_EQ(joint.Shear().ShearElements[0].d, 0.012);
+  EXPECT_DOUBLE_EQ(joint.Shear().ShearElements[1].d, 0.014);
+  EXPECT_DOUBLE_EQ(joint.Shear().ShearElements[2].d, QSRS().d);
 }
 
 TEST_F(CJointTest, SevenSystemsWithTheirCodesAndDefaults) {
@@ -163,13 +163,13 @@ TEST_F(CJointTest, ShearElementPlacesZeroToNine) {
   CJoint joint;
   QSRS q;
   q.d = 0.02;
-  joint.SetQSRS(9, q);
-  EXPECT_DOUBLE_EQ(joint.GetQSRS(9)->d, 0.02);
-  joint.SetQSRS(10, q);
-  joint.SetQSRS(-1, q);
-  EXPECT_EQ(joint.GetQSRS(10), nullptr);
-  EXPECT_EQ(joint.GetQSRS(-1), nullptr);
-  for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(joint.GetQSRS(i)->d, QSRS().d);
+  joint.Shear().SetQSRS(9, q);
+  EXPECT_DOUBLE_EQ(joint.Shear().GetQSRS(9)->d, 0.02);
+  joint.Shear().SetQSRS(10, q);
+  joint.Shear().SetQSRS(-1, q);
+  EXPECT_EQ(joint.Shear().GetQSRS(10), nullptr);
+  EXPECT_EQ(joint.Shear().GetQSRS(-1), nullptr);
+  for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(joint.Shear().GetQSRS(i)->d, QSRS().d);
 }
 
 TEST_F(CJointTest, PlainQueriesBySystem) {
@@ -203,7 +203,7 @@ TEST_F(CJointTest, PlainQueriesBySystem) {
   joint.ShearReinfType = 1;
   EXPECT_DOUBLE_EQ(joint.GetShearSpacing(), 0.2);  // BarSQ
   joint.ShearReinfType = 4;
-  joint.ShearElements[0].sQ = 0.35;
+  joint.Shear().ShearElements[0].sQ = 0.35;
   EXPECT_DOUBLE_EQ(joint.GetShearSpacing(), 0.35);
   joint.ShearReinfType = 2;
   EXPECT_DOUBLE_EQ(joint.GetShearSpacing(), 0.0);
@@ -530,7 +530,7 @@ TEST_F(CJointRecordTest, RoundTripKeepsEveryValue) {
   joint.bCDev = true;
   joint.b4ds = true;
   joint.ShearReinfType = 4;
-  joint.sQ = 0.25;
+  joint.Shear().sQ = 0.25;
   const std::string line = Line(joint);
   ASSERT_EQ(line.substr(0, 2), "5 ");
   TestJoint back(JointSystemCode::kWallSlabE);
@@ -663,7 +663,7 @@ TEST_F(CJointRecordTest, EqualityLeavesOutSpacingDiameterAndCoverDeviation) {
   b.ElementName = "other";
   EXPECT_FALSE(a == b);
   TestJoint c(JointSystemCode::kWallSlabC);
-  c.BarDsGiven = 0.01;
+  c.Shear().BarDsGiven = 0.01;
   EXPECT_FALSE(a == c);
 }
 

@@ -556,7 +556,7 @@ TEST_F(ReportWriterTest, NothingProgramWideIsSwitched) {
   theApp().GuiLanguage = kLanguageEnglish;
   theApp().DecimalSeparator = '.';
   auto joint = ShearJoint(kSSD, 1, 0.25, 60.0);
-  ASSERT_TRUE(joint->BarValid);
+  ASSERT_TRUE(joint->Shear().BarValid);
   const std::string page = Report(*joint, 1);
   EXPECT_TRUE(Has(page, "(" + theApp().GetText(254, kLanguageGerman) + ")"));
   EXPECT_TRUE(Has(page, theApp().GetText(255, kLanguageGerman) + " sQ = 200 mm"));
@@ -565,18 +565,18 @@ TEST_F(ReportWriterTest, NothingProgramWideIsSwitched) {
   EXPECT_TRUE(Has(page, ", asw = 16,76 cm\u00B2/m"));
   EXPECT_EQ(theApp().GuiLanguage, kLanguageEnglish);
   EXPECT_EQ(theApp().DecimalSeparator, '.');
-  EXPECT_EQ(joint->GetBarAreaText(), "\u03A3 40 \u00D8 8 , asw = 16.76 cm\u00B2/m     ");
+  EXPECT_EQ(joint->Shear().GetBarAreaText(joint->GetShearFacts()), "\u03A3 40 \u00D8 8 , asw = 16.76 cm\u00B2/m     ");
 }
 
 TEST_F(ReportWriterTest, MinimumShearReinforcementIsTested) {
   // asw,min = 0.16 · fctm / fyk · 0.6 = 0.16 · 2.2104 / 500 · 0.6 = 4.244e-4 m²/m = 4.24 cm²/m
   const std::string row = "\u2265 0.16\u20222.210/500\u20221\u20220.60\u202210<sup>4</sup> = 4.24 cm\u00B2/m\r\n</td>\r\n<td align=\"right\">";
   auto joint = ShearJoint(kSSD, 1, 0.25, 60.0);
-  ASSERT_TRUE(joint->BarValid);
+  ASSERT_TRUE(joint->Shear().BarValid);
   // the bars provide 16.76 cm²/m (Ø 8 at 150 × 200 mm): the minimum is reached
   EXPECT_TRUE(Has(Report(*joint), row + kCheck));
   // Ø 8 at 1 m × 1 m: π/4 · 0.008² = 0.50 cm²/m, below the minimum
-  joint->BarS = joint->BarSQ = 1.0;
+  joint->Shear().BarS = joint->Shear().BarSQ = 1.0;
   EXPECT_TRUE(Has(Report(*joint), row + "<span style=\"color:red\">" + kCross + "</span>"));
 }
 

@@ -164,7 +164,7 @@ TEST_F(ShearReinforcementReportTest, NothingLaidIsNotMultipliedOut) {
   qsr = ShearJoint(kWSC, kShearReinfQsr, 0.16, between, "C50/60");
   ASSERT_GT(qsr->GetLeverArm(&qsr->Element), 0.0);
   ASSERT_GT(between, qsr->GetVRdc(&qsr->Element));
-  ASSERT_FALSE(qsr->QsrValid);
+  ASSERT_FALSE(qsr->Shear().QsrValid);
   const std::string page = Report(*qsr);
   const std::string noDesign = "<span style=\"color:red\">" + kCross + " " + theApp().GetText(204, 0) +
                                " (h = B2 = 160 mm: " + theApp().GetText(343, 0) + ")</span>";
@@ -192,12 +192,12 @@ TEST_F(ShearReinforcementReportTest, OnePointLineAboveVRdcIsDesigned) {
     auto joint = ShearJoint(kWSC, kShearReinfBars, 0.25, 90.0);
     ASSERT_NEAR(joint->GetVRdc(&joint->Element), 71.94, 0.01);
     ASSERT_NEAR(joint->GetMaxShearResistance(&joint->Element), 124.31, 0.01);
-    EXPECT_NE(joint->GetBarResultText(), "vEd.max < vRd.c");
-    EXPECT_TRUE(joint->BarValid);
+    EXPECT_NE(joint->Shear().GetBarResultText(joint->GetShearFacts()), "vEd.max < vRd.c");
+    EXPECT_TRUE(joint->Shear().BarValid);
     ASSERT_DOUBLE_EQ(joint->GetLength(), 2.0);
-    EXPECT_DOUBLE_EQ(joint->ShearReinfLength, 2.0);
-    EXPECT_EQ(joint->BarCount, static_cast<int>((2.0 - joint->BarS / 2 - 0.001) / joint->BarS) + 2);
-    EXPECT_GT(joint->BarCount, 2);
+    EXPECT_DOUBLE_EQ(joint->Shear().ShearReinfLength, 2.0);
+    EXPECT_EQ(joint->Shear().BarCount, static_cast<int>((2.0 - joint->Shear().BarS / 2 - 0.001) / joint->Shear().BarS) + 2);
+    EXPECT_GT(joint->Shear().BarCount, 2);
     const std::string page = Report(*joint);
     EXPECT_FALSE(Has(page, "vEd.max &lt; vRd.c"));
     EXPECT_TRUE(Has(page, "l(v<sub>Ed</sub>) = 0 \u2192 L = 2.00 m")) << page;
@@ -217,9 +217,9 @@ TEST_F(ShearReinforcementReportTest, LineAboveMaxResistanceHasNoDesign) {
     auto joint = ShearJoint(kWSC, kind, 0.25, 400.0);
     EXPECT_NEAR(joint->GetMaxShearResistance(&joint->Element), 109.65, 0.01);
     const bool bars = kind == kShearReinfBars;
-    EXPECT_FALSE(bars ? joint->BarValid : joint->QsrValid);
+    EXPECT_FALSE(bars ? joint->Shear().BarValid : joint->Shear().QsrValid);
     const std::string noDesign = theApp().GetText(bars ? 235 : 204, 0);
-    EXPECT_EQ(bars ? joint->GetBarResultText(kEnglish) : joint->GetQSRResultText(kEnglish), noDesign);
+    EXPECT_EQ(bars ? joint->Shear().GetBarResultText(joint->GetShearFacts(), kEnglish) : joint->Shear().GetQSRResultText(joint->GetShearFacts(), kEnglish), noDesign);
     const std::string page = Report(*joint);
     const std::string section = ShearSection(page, kind);
     const std::string verdict = Html5libVerdict(page, "above" + std::to_string(kind) + ".htm");
