@@ -284,7 +284,7 @@ ElementChoiceResult RunElementChoice(CJoint& joint, const ElementChoiceInput& in
     const CJoint* judge = nullptr;
     ElementVerdict verdict;
     const Montak& candidate = *judgeCandidate(m, judge, verdict);
-    const bool limitsPass = candidate.CheckLimits(judge, false) == "OK";
+    const bool limitsPass = candidate.CheckLimits(judge->ForElement(), false) == "OK";
     if (triedFirst) {
       if (limitsPass) listedPlain.push_back(candidate.GetName());
       if (limitsPass && !haveFound) {

@@ -1,6 +1,7 @@
 #pragma once
 // What a product element asks of the joint it is checked in (Montak::CheckLimits).
-// The joint model implements it; tests answer it with a fake joint.
+// A joint answers it through JointForElement (CJoint::ForElement); tests answer it with a
+// fake joint.
 #include <functional>
 #include <string>
 

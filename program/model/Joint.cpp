@@ -285,7 +285,7 @@ const Montak* CJoint::FindCandidate(int type, double ds, double e, double lapLen
   return nullptr;
 }
 
-std::string CJoint::CheckCandidate(const Montak& element) const { return element.CheckLimits(this, true); }
+std::string CJoint::CheckCandidate(const Montak& element) const { return element.CheckLimits(ForElement(), true); }
 
 bool CJoint::LayoutElements() {
   if (!HasCurrentDocument()) return false;

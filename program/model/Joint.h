@@ -28,6 +28,7 @@
 #include "model/ElementVerdict.h"
 #include "model/Function.h"
 #include "model/JointBondLengths.h"
+#include "model/JointForElement.h"
 #include "model/JointFormulas.h"
 #include "model/JointInputs.h"
 #include "model/JointLayout.h"
@@ -130,12 +131,11 @@ struct JointLimits {
   double maxCover = 0.0;  // cv1, cv2 and cv3
 };
 
-class CJoint : public JointInputs,
-               public ElementJoint {
+class CJoint : public JointInputs {
 public:
   // A joint of the project (null: none), its element chosen with the project's design.
   explicit CJoint(const ProjectDesign* project = nullptr);
-  ~CJoint() override;
+  virtual ~CJoint();
   CJoint(const CJoint&) = default;
   CJoint& operator=(const CJoint&) = default;
   // A copy of the joint of its own class (the element search designs on it).
@@ -231,6 +231,9 @@ public:
 
   // --- Geometry ---
   double GetLength() const { return Length; }
+  double GetB2() const { return B2; }
+  double GetCv2() const { return cv2; }
+  double GetCv3() const { return cv3; }
   void SetCv2(double value) { cv2 = value; }
   void SetCv3(double value) { cv3 = value; }
   // The size the joint asks of its window: the same in every system.
@@ -238,28 +241,25 @@ public:
   // The member the element is anchored in (its row's AnchorMember): member 2 where true, else
   // member 1. Its thickness and cover are the anchorage's (GetAnchorThickness, GetAnchorCover).
   bool AnchorsInB2() const;
-  double GetAnchorThickness() const final { return AnchorsInB2() ? B2 : B1; }
-  double GetAnchorCover() const final { return AnchorsInB2() ? cv2 : cv1; }
-  double GetClearHeight(const Montak* element) const override;
+  double GetAnchorThickness() const { return AnchorsInB2() ? B2 : B1; }
+  double GetAnchorCover() const { return AnchorsInB2() ? cv2 : cv1; }
+  double GetClearHeight(const Montak* element) const;
   // The allowance each side of the clear height and of two stacked boxes: Δ, or δ
   // (kClearHeightByDelta).
   double GetClearHeightAllowance() const;
-  bool IsClearHeightLarge(const Montak* element) const override;
+  virtual bool IsClearHeightLarge(const Montak* element) const;
   // Whether the element is laid twice, side by side.
   bool IsElementTypeAllowed(const Montak* element) const;
   // Distance p1 of the element box from the first face of member 2; second: from the
   // second face. 0 without element.
   virtual double GetElementPosition(const Montak* element, double& second) const;
-  void GetElementPosition(const Montak* element, double& p2, double& p3) const final {
-    p2 = GetElementPosition(element, p3);
-  }
   double GetElementEccentricity(const Montak* element) const;
-  double GetElementLevelPlusHA(const Montak* element) const final;
-  double GetMinElementCover2(const Montak* element) const override;
-  double GetMinElementCover3(const Montak* element) const override;
+  double GetElementLevelPlusHA(const Montak* element) const;
+  virtual double GetMinElementCover2(const Montak* element) const;
+  virtual double GetMinElementCover3(const Montak* element) const;
   virtual double GetElementWidth(const Montak* element) const;
   virtual double GetElementWidth2(const Montak* element) const;
-  double GetA2(const Montak* element) const override { return 0.0; }
+  virtual double GetA2(const Montak* element) const { return 0.0; }
   // d to the element's bars, or with toCoverLayer to the reinforcement layer at the cover.
   virtual double GetEffectiveDepth(const Montak* element, bool toCoverLayer) const;
   // z = min(d − cv − 30 mm + a1, 0.9 d), cv the cover of the lever arm.
@@ -270,7 +270,7 @@ public:
   // The limits of B1, B2 and the covers: its system's row (JointSystem::limits), B1's least
   // by Perp.
   JointLimits GetLimits() const;
-  double GetMaxB2ForElement(const Montak* element) const override { return GetLimits().maxB2; }
+  virtual double GetMaxB2ForElement(const Montak* element) const { return GetLimits().maxB2; }
   virtual double GetHMax(const Montak* element) const;
   virtual double GetAvailableAnchorage(const Montak* element) const;
   virtual double GetAvailableLapLength(const Montak* element) const;
@@ -310,8 +310,8 @@ public:
   // Largest transverse spacing of the shear reinforcement: min(B2, 0.8 m) (DIN EN
   // 1992-1-1/NA, Table NA.9.2, vEd up to 0.3 vRd,max)
   double GetMaxTransverseSpacing() const;
-  double GetMaxNormalForce() const override;                            // nx.Ed.max
-  double GetMinNormalForce(const Montak* element) const override;       // nx.Ed.min
+  double GetMaxNormalForce() const;                                     // nx.Ed.max
+  double GetMinNormalForce(const Montak* element) const;                // nx.Ed.min
   // The lowest normal force the element holds at that force: nx.Ed.min rests on vRd.h and
   // vRd.ls, which tension lowers, so this is the nx with nx = nx.Ed.min(nx) (kN/m), found by
   // taking nx.Ed.min at the last value until it settles. Every nx from it up passes.
@@ -319,7 +319,7 @@ public:
   // vEd / vRd and vRd with the flags kFlag (kWithResistanceK or not) and barFlag
   // (kRequiredReinforcement or kProvidedReinforcement), ElementJoint.h.
   virtual double GetUtilisation(const Montak* element, int kFlag, int barFlag) const;
-  double GetGoverningResistance(const Montak* element, int kFlag, int barFlag) const override;
+  virtual double GetGoverningResistance(const Montak* element, int kFlag, int barFlag) const;
   virtual double GetPartnerResistance(const Montak* element) const { return 0.0; }
   // The resistance of the index (ResistanceIndex); barFlag as for GetGoverningResistance.
   virtual double GetResistance(int index, const Montak* element, bool barFlag) const;
@@ -355,7 +355,7 @@ public:
   // The own line was edited: vz becomes the largest magnitude of a linear line or one
   // through points, the value the pages show as vEd.
   void FollowShearLine();
-  std::string CheckGeometry(const Montak* element) const override { return "OK"; }
+  virtual std::string CheckGeometry(const Montak* element) const { return "OK"; }
 
   // --- Bending of the slab connections (slab–slab d and f, wall–slab e) ---
   // Length factor max(1, required / available length) of the element's bars.
@@ -380,23 +380,22 @@ public:
   double GetRequiredAsw(const Montak* element, const QSRS* shearElement,
                         bool provided) const;
   // --- System ---
-  JointSystemCode GetType() const override { return JointSystemCode::kNone; }
+  virtual JointSystemCode GetType() const { return JointSystemCode::kNone; }
   // Whether the bars lie in good bond: in the systems that ask it (kBondByDepth) while the slab
   // above them is at most 0.3 m (B2 − cv2 < 0.30001), else always.
   bool IsShallowSection() const;
-  bool IsAnchoredInB1() const override;  // by the row's AnchorMember
-  bool IsFixed() const final;  // a system that takes a moment (its row) with |my| > 0.00001
+  virtual bool IsAnchoredInB1() const;  // by the row's AnchorMember
+  bool IsFixed() const;  // a system that takes a moment (its row) with |my| > 0.00001
 
   // --- What the product element asks of its joint ---
-  double GetB2() const final { return B2; }
-  double GetCv2() const final { return cv2; }
-  double GetCv3() const final { return cv3; }
-  double GetSele() const final { return sele; }
-  double GetSelds() const final { return selds; }
-  bool IsSlabLeft() const final { return SlabLeft; }
-  double GetNx() const final { return nx; }
-  bool HasCurrentDocument() const final;
-  std::string GetReportText(int n) const final;
+  // The joint as the element's check reads it (ElementJoint, Montak::CheckLimits); it refers
+  // to this joint, which must outlive it.
+  JointForElement ForElement() const { return JointForElement(*this); }
+
+  // --- The document ---
+  // Whether a current document exists, and text n of its report language ("" without one).
+  bool HasCurrentDocument() const;
+  std::string GetReportText(int n) const;
 
   // The joint's concrete and steel (the project's ConcreteName, SteelName), or none.
   const Material* GetConcrete() const;

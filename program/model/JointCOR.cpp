@@ -58,7 +58,7 @@ Montak CJointCOR::WithCorbelLengths(const Montak& element) const {
 }
 
 std::string CJointCOR::CheckCandidate(const Montak& element) const {
-  return WithCorbelLengths(element).CheckLimits(this, true);
+  return WithCorbelLengths(element).CheckLimits(ForElement(), true);
 }
 
 // ---------------------------------------------------------------------------------------

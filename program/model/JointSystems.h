@@ -140,7 +140,7 @@ enum SystemTraits : unsigned {
 
 // --- The member the element is anchored in ---
 // Its thickness and cover are the anchorage's (CJoint::AnchorsInB2); the element's check asks
-// whether it is member 1 (ElementJoint::IsAnchoredInB1).
+// whether it is member 1 (CJoint::IsAnchoredInB1).
 enum class AnchorMember {
   kB2UnlessPerp,      // member 2; member 1 where member 1 stands perpendicular (Perp)
   kB1UnlessSlabLeft,  // member 1, the wall; anchored in it only while the slab does not continue

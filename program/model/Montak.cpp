@@ -390,23 +390,22 @@ double Montak::GetSectionDrawOffset() const { return IsWideSectionType() ? 0.028
 
 // --- Check against a joint ---
 
-std::string Montak::CheckLimits(const ElementJoint* joint, bool fullCheck) const {
-  if (!joint) return "pJoint";
-  const JointSystem* system = FindJointSystem(joint->GetType());
+std::string Montak::CheckLimits(const ElementJoint& joint, bool fullCheck) const {
+  const JointSystem* system = FindJointSystem(joint.GetType());
   const auto has = [system](SystemTraits what) { return system && system->Has(what); };
   const bool corbel = system && system->IsCorbel();
-  const double A = joint->GetAnchorThickness();
-  const double Ca = joint->GetAnchorCover();
-  const double P = joint->GetElementLevelPlusHA(this);
-  const double B2 = joint->GetB2();
+  const double A = joint.GetAnchorThickness();
+  const double Ca = joint.GetAnchorCover();
+  const double P = joint.GetElementLevelPlusHA(this);
+  const double B2 = joint.GetB2();
   const int c = MontakType;
 
-  if (joint->GetGoverningResistance(this, kWithResistanceK, kRequiredReinforcement) < 0.0001) return "vEd";
+  if (joint.GetGoverningResistance(this, kWithResistanceK, kRequiredReinforcement) < 0.0001) return "vEd";
 
-  if (joint->IsClearHeightLarge(this)) {
-    const double l = joint->GetClearHeight(this);
+  if (joint.IsClearHeightLarge(this)) {
+    const double l = joint.GetClearHeight(this);
     if (c == 3) {
-      const double width = B2 - joint->GetCv2() - joint->GetCv3() - 2.0 * std::min(4.0 * ds, 0.05) - 2.0 * ds + 2.0 * 0.0125;
+      const double width = B2 - joint.GetCv2() - joint.GetCv3() - 2.0 * std::min(4.0 * ds, 0.05) - 2.0 * ds + 2.0 * 0.0125;
       if (width > b + 0.00001) return "Ø, B";
       const double h2 = l - 2.0 * B;
       if (h2 - 0.00001 > 1.25 * B || 0.8 * B > h2 + 0.00001) return "Ø, B, h1/h2";
@@ -428,46 +427,46 @@ std::string Montak::CheckLimits(const ElementJoint* joint, bool fullCheck) const
     }
   }
 
-  if (std::fabs(joint->GetSele() - e) > 0.0001) return "e, Ø";
-  if (std::fabs(joint->GetSelds() - ds) > 0.0001) return "Ø, e";
+  if (std::fabs(joint.GetSele() - e) > 0.0001) return "e, Ø";
+  if (std::fabs(joint.GetSelds() - ds) > 0.0001) return "Ø, e";
 
-  if (joint->IsSlabLeft()) {
-    if (!joint->HasCurrentDocument()) return "pDoc";
-    if (!OmitsMandrelNote()) return joint->GetReportText(83);
+  if (joint.IsSlabLeft()) {
+    if (!joint.HasCurrentDocument()) return "pDoc";
+    if (!OmitsMandrelNote()) return joint.GetReportText(83);
   }
 
-  const double c2 = joint->GetMinElementCover2(this);
-  const double c3 = joint->GetMinElementCover3(this);
+  const double c2 = joint.GetMinElementCover2(this);
+  const double c3 = joint.GetMinElementCover3(this);
   double p2 = 0.0, p3 = 0.0;
   const char* minText = corbel ? "h.min =" : "B2.min =";
   if (has(kBox3Fits) && c == 3) {
     const double w = c2 + c3 + b + 2.0 * 0.0125;
     if (w - 0.0001 > B2) return "B2.min = " + Number(w * 1000.0);
-    joint->GetElementPosition(this, p2, p3);
+    joint.GetElementPosition(this, p2, p3);
     if (c2 - 0.0001 > p2 || c3 - 0.0001 > p3) return "B";
   } else if (has(kBoxesAtCovers)) {
-    const double w = 2.0 * B + joint->GetCv2() + joint->GetCv3() + 0.02 - 0.025;
+    const double w = 2.0 * B + joint.GetCv2() + joint.GetCv3() + 0.02 - 0.025;
     if (w - 0.0001 > B2) return "B2.min =" + Number(w * 1000.0);
   }
-  if (has(kElementA2) && joint->GetA2(this) < 0.0199) return "a2.min";
+  if (has(kElementA2) && joint.GetA2(this) < 0.0199) return "a2.min";
   double w = c2 + B + c3;
   if (w - 0.0001 > B2) return minText + Number(w * 1000.0);
-  joint->GetElementPosition(this, p2, p3);
+  joint.GetElementPosition(this, p2, p3);
   w = p2 + B + p3;
   if (w - 0.0001 > B2) return minText + Number(w * 1000.0);
-  const double m = joint->GetMaxB2ForElement(this);
+  const double m = joint.GetMaxB2ForElement(this);
   if (B2 > m) return (corbel ? "h.max =" : "B2.max =") + Number(m * 1000.0);
 
   if (fullCheck) {
-    if (joint->IsAnchoredInB1() && Ca + hist - 0.0001 > A) return "h";
-    if (has(kHookInSlab) && !joint->IsSlabLeft() && joint->IsFixed() && vist > P + B2 - 0.0125 - 2.0 * p2) return "v";
+    if (joint.IsAnchoredInB1() && Ca + hist - 0.0001 > A) return "h";
+    if (has(kHookInSlab) && !joint.IsSlabLeft() && joint.IsFixed() && vist > P + B2 - 0.0125 - 2.0 * p2) return "v";
   }
 
   if (system && system->IsWallWall()) {
-    const double nx = joint->GetNx();
-    const double maxNx = joint->GetMaxNormalForce();
+    const double nx = joint.GetNx();
+    const double maxNx = joint.GetMaxNormalForce();
     if (nx > maxNx) return "nx.Ed.max =" + Number(maxNx);
-    const double minNx = joint->GetMinNormalForce(this);
+    const double minNx = joint.GetMinNormalForce(this);
     if (minNx > nx) return "nx.Ed.min =" + Number(minNx);
   }
 
@@ -475,7 +474,7 @@ std::string Montak::CheckLimits(const ElementJoint* joint, bool fullCheck) const
   if (lueist < luemin - 0.0001) return "ls.min =" + Number(luemin * 1000.0);
 
   if (corbel) {
-    std::string geometry = joint->CheckGeometry(this);
+    std::string geometry = joint.CheckGeometry(this);
     if (geometry != "OK") return geometry;
   }
   return "OK";

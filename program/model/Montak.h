@@ -88,7 +88,7 @@ public:
   double GetSectionDrawOffset() const;
 
   // "OK" or the first limit of the element in the joint that fails.
-  std::string CheckLimits(const ElementJoint* joint, bool fullCheck) const;
+  std::string CheckLimits(const ElementJoint& joint, bool fullCheck) const;
   // The fifteen lengths in the order of the [SELMONTAK] record.
   std::array<double, 15> GetLengths() const {
     return {L, B, t, e, ds, b, hmin, hist, hmax, luemin, lueist, luemax, vmin, vist, vmax};

@@ -54,10 +54,10 @@ TEST_F(ShippedCatalogTest, EverySystemChoosesAFittingElementAtItsDefaults) {
     ASSERT_NE(listed, nullptr) << element.GetDesignation();
     EXPECT_DOUBLE_EQ(element.ds, joint->selds);
     EXPECT_DOUBLE_EQ(element.e, joint->sele);
-    EXPECT_EQ(element.CheckLimits(joint.get(), true), "OK");
+    EXPECT_EQ(element.CheckLimits(joint->ForElement(), true), "OK");
 
     joint->Design();
-    EXPECT_EQ(joint->Element.CheckLimits(joint.get(), true), "OK");
+    EXPECT_EQ(joint->Element.CheckLimits(joint->ForElement(), true), "OK");
     EXPECT_GT(joint->GetGoverningResistance(&joint->Element, 1, 0), 0.0);
     EXPECT_EQ(joint->GetUtilisation(&joint->Element, 1, 0), 0.0);  // no load by default
     joint->vz = 20.0;  // kN/m, a light line load every default joint carries
@@ -118,12 +118,12 @@ TEST_F(ShippedCatalogTest, ElementChoiceWithShearReinforcementJudgesEachElementW
       joint->SelectElement(0, -1, -1);
       EXPECT_EQ(joint->ElementName, c.element);
       EXPECT_DOUBLE_EQ(joint->Element.ds, 0.010);
-      EXPECT_EQ(joint->Element.CheckLimits(joint.get(), true), "OK");
+      EXPECT_EQ(joint->Element.CheckLimits(joint->ForElement(), true), "OK");
       EXPECT_NEAR(joint->GetGoverningResistance(&joint->Element, 1, 0), c.vRd, 0.01);
       // The design after the choice keeps the element's check.
       joint->Design();
       EXPECT_TRUE(c.kind == 1 ? joint->Shear().BarValid : joint->Shear().QsrValid);
-      EXPECT_EQ(joint->Element.CheckLimits(joint.get(), true), "OK");
+      EXPECT_EQ(joint->Element.CheckLimits(joint->ForElement(), true), "OK");
     }
   }
 }
@@ -176,7 +176,7 @@ TEST_F(ShippedCatalogTest, ThickSlabsFindATypeThreeElement) {
     const Montak& element = joint->Element;
     EXPECT_EQ(element.MontakType, 3);
     EXPECT_EQ(joint->ElementName, c.name);
-    EXPECT_EQ(element.CheckLimits(joint.get(), true), "OK");
+    EXPECT_EQ(element.CheckLimits(joint->ForElement(), true), "OK");
     joint->Design();
     EXPECT_TRUE(std::isfinite(joint->GetGoverningResistance(&joint->Element, 1, 0)));
   }
@@ -209,7 +209,7 @@ TEST_F(ShippedCatalogTest, MembersOverTheUsualRangeFindAnElement) {
       joint->SetProject(&project);
       joint->B2 = h / 1000.0;
       joint->SelectElement(0, -1, -1);
-      EXPECT_EQ(joint->Element.CheckLimits(joint.get(), true), "OK") << joint->ElementName;
+      EXPECT_EQ(joint->Element.CheckLimits(joint->ForElement(), true), "OK") << joint->ElementName;
     }
   }
 }
@@ -249,7 +249,7 @@ TEST_F(ShippedCatalogTest, EverySystemDesignsWithEveryKindOfShearReinforcement) 
       const double resistance = joint->GetGoverningResistance(e, 1, 1);
       EXPECT_TRUE(std::isfinite(resistance));
       EXPECT_TRUE(std::isfinite(joint->GetUtilisation(e, 1, 1)));
-      EXPECT_FALSE(e->CheckLimits(joint.get(), true).empty());
+      EXPECT_FALSE(e->CheckLimits(joint->ForElement(), true).empty());
       if (kind == 1) {
         EXPECT_FALSE(joint->Shear().GetBarResultText(joint->GetShearFacts()).empty());
       }

@@ -136,7 +136,7 @@ TEST_F(DrawMontakSectionTest, ChildrenAndTheirOrders) {
   // Painting: boxes, legs, bars and backs, reinforcement, message; DXF: boxes, bars and
   // backs, legs, reinforcement, message. Both only with switch 2.
   section.Build();
-  ASSERT_TRUE(section.ElementOK) << Joint().Element.CheckLimits(&Joint(), true);
+  ASSERT_TRUE(section.ElementOK) << Joint().Element.CheckLimits(Joint().ForElement(), true);
   const std::vector<DrawObj*> painted{&section.Boxes[0], &section.BarLegs[0], &section.BarLegs[1],
                                       &section.Bars[0],  &section.BarBacks[0], &section.Reinf};
   EXPECT_EQ(PaintedChildren(section.Children()), painted);
@@ -163,7 +163,7 @@ TEST_F(DrawMontakSectionTest, MessageWhenTheElementOrTheJointGeometryFails) {
   CJoint* own = doc.GetJoint(kWSC);
   doc.ReplaceJoint(&failing);
   section.Element = &failing.Element;
-  ASSERT_EQ(failing.Element.CheckLimits(&failing, true), "OK");
+  ASSERT_EQ(failing.Element.CheckLimits(failing.ForElement(), true), "OK");
   section.Position = Pt(0, 0.02, 0);
   section.Build();
   // The element fits, the joint's geometry does not: the message names text 262.
@@ -176,7 +176,7 @@ TEST_F(DrawMontakSectionTest, MessageWhenTheElementOrTheJointGeometryFails) {
   doc.ReplaceJoint(own);
   section.Element = &Joint().Element;
   Joint().cv2 = 0.5;  // no room
-  const std::string limit = Joint().Element.CheckLimits(&Joint(), true);
+  const std::string limit = Joint().Element.CheckLimits(Joint().ForElement(), true);
   ASSERT_NE(limit, "OK");
   section.Build();
   EXPECT_EQ(section.CheckText.Content, " does not fit: " + limit + " ");

@@ -214,7 +214,7 @@ TEST_F(CJointCORTest, GeometryLimitText) {
   // The element check reports the corbel's limits in place of its own "OK".
   joint.lc = 0.51;
   joint.ac = 0.16;
-  EXPECT_EQ(box.CheckLimits(&joint, false), "lc.max = 500");
+  EXPECT_EQ(box.CheckLimits(joint.ForElement(), false), "lc.max = 500");
   // Without a document the geometry check gives an empty text.
   project.Document = nullptr;
   EXPECT_EQ(joint.CheckGeometry(&box), "");

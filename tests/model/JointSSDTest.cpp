@@ -39,9 +39,9 @@ TEST_F(CJointSSDTest, CaseDDepthLeverArmAndBond) {
   EXPECT_DOUBLE_EQ(joint.GetResistanceK(&box), 0.0);
   EXPECT_FALSE(joint.IsAnchoredInB1());
   // B2.max of case c: 0.115 + 0.07 − 0.025 + 2·(0.04 + 0.01) + 0.0001 = 0.2601
-  EXPECT_EQ(box.CheckLimits(&joint, true), "OK");
+  EXPECT_EQ(box.CheckLimits(joint.ForElement(), true), "OK");
   joint.B2 = 0.27;
-  EXPECT_EQ(box.CheckLimits(&joint, true), "B2.max = 260");
+  EXPECT_EQ(box.CheckLimits(joint.ForElement(), true), "B2.max = 260");
   // B2 − cv2 = 0.30 is still shallow; 0.31 is not: poor bond, fbd 1.62466,
   // l0 = 0.01/4·347.826/1.62466 = 0.535230 > 0.5 (l0,min = max(0.3·0.01/4·434.783/1.62466 =
   // 0.200710, 0.15, 0.2)): 0.5/0.535230·182.121 = 170.134; the clear height 0.285 stacks two

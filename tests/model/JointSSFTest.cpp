@@ -52,8 +52,8 @@ TEST_F(CJointSSFTest, CaseFAdhesionOverTheDepth) {
   deep.B = 0.22;
   EXPECT_NEAR(joint.GetA2(&deep), 0.0, 1e-12);
   EXPECT_NEAR(joint.GetAdhesion(&deep), 0.5, 1e-12);
-  EXPECT_EQ(box.CheckLimits(&joint, true), "OK");
-  EXPECT_EQ(deep.CheckLimits(&joint, true), "a2.min");
+  EXPECT_EQ(box.CheckLimits(joint.ForElement(), true), "OK");
+  EXPECT_EQ(deep.CheckLimits(joint.ForElement(), true), "a2.min");
   // A box deeper than the slab beside it (B 0.25: B2 − p3 − B = 0.25 − 0.03 − 0.25 = −0.03)
   // leaves no depth beside it: a2 = 0 and the indented cohesion alone, 0.5. A negative a2 gave
   // (0.2025 + 0.03)/0.2025·0.5 − 0.03/0.2025·0.2 = 0.544444, more than the indented surface.
@@ -61,7 +61,7 @@ TEST_F(CJointSSFTest, CaseFAdhesionOverTheDepth) {
   deeper.B = 0.25;
   EXPECT_NEAR(joint.GetA2(&deeper), 0.0, 1e-12);
   EXPECT_NEAR(joint.GetAdhesion(&deeper), 0.5, 1e-12);
-  EXPECT_EQ(deeper.CheckLimits(&joint, true), "a2.min");
+  EXPECT_EQ(deeper.CheckLimits(joint.ForElement(), true), "a2.min");
   EXPECT_DOUBLE_EQ(joint.GetResistanceK(&box), 0.0);
   EXPECT_DOUBLE_EQ(joint.GetLimits().minB2, 0.18);
   EXPECT_DOUBLE_EQ(joint.GetMaxB2ForElement(&box), 0.5);

@@ -116,7 +116,7 @@ TEST_F(CJointWSCTest, CaseCWithoutShearReinforcement) {
   EXPECT_NEAR(joint.GetRequiredRatioFactor(&box, false), 55.783 / 56.429, 1e-4);
   EXPECT_NEAR(joint.GetPartnerResistance(&box), 55.783, kTol);  // partner code 1, same box
   EXPECT_FALSE(joint.HasResistanceK(&box));                     // the derived class is never smooth
-  EXPECT_EQ(box.CheckLimits(&joint, true), "OK");
+  EXPECT_EQ(box.CheckLimits(joint.ForElement(), true), "OK");
   joint.vz = 0.000005;
   EXPECT_DOUBLE_EQ(joint.GetUtilisation(&box, 1, 0), 0.0);
 }
@@ -128,12 +128,12 @@ TEST_F(CJointWSCTest, CaseCFailsItsLimits) {
   EXPECT_NEAR(joint.GetUtilisation(&box, 1, 0), 60.0 / 55.783, 1e-5);  // 1.07560 > 1
   // The box anchored in a wall of 0.22: cv1 + h = 0.235 > 0.22
   joint.B1 = 0.22;
-  EXPECT_EQ(box.CheckLimits(&joint, true), "h");
+  EXPECT_EQ(box.CheckLimits(joint.ForElement(), true), "h");
   // B2.max = 0.085 + 0.07 − 0.025 + 2·(0.032 + 0.008) + 0.0001 = 0.2101
   joint.B1 = 0.3;
   joint.B2 = 0.22;
   EXPECT_NEAR(joint.GetMaxB2ForElement(&box), 0.2101, 1e-12);
-  EXPECT_EQ(box.CheckLimits(&joint, true), "B2.max = 210");
+  EXPECT_EQ(box.CheckLimits(joint.ForElement(), true), "B2.max = 210");
   // Two boxes (large clear height): cv2 + 0.43875 + cv3 − 2 Δ = 0.48375
   joint.B2 = 0.35;
   EXPECT_NEAR(joint.GetMaxB2ForElement(&box), 0.48375, 1e-12);

@@ -40,9 +40,9 @@ TEST_F(CJointWSETest, CaseEMomentJointAnchorsWithTheHook) {
   joint.vz = 50.0;
   EXPECT_NEAR(joint.GetUtilisation(&box, 1, 0), 50.0 / 42.699, 1e-4);  // 1.1710: fails
   // The hook fits below the slab's top: v 0.17 ≤ p2 + hA + B2 − 0.0125 − 2 p2 = 0.43
-  EXPECT_EQ(box.CheckLimits(&joint, true), "OK");
+  EXPECT_EQ(box.CheckLimits(joint.ForElement(), true), "OK");
   joint.hA = 0.0;  // 0.0575 + 0.2 − 0.0125 − 0.115 = 0.13 < 0.17
-  EXPECT_EQ(box.CheckLimits(&joint, true), "v");
+  EXPECT_EQ(box.CheckLimits(joint.ForElement(), true), "v");
   joint.hA = 0.3;
   // Without the moment the bars anchor with h: vRd.h = 0.9·0.2/0.299729·116.558 = 69.998
   joint.my = 0.0;

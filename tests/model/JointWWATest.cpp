@@ -103,7 +103,7 @@ TEST_F(CJointWWATest, CaseAResistancesByNormalForce) {
     EXPECT_NEAR(joint.GetLapResistance(&box), c.vRdls, kTol);
     EXPECT_NEAR(joint.GetGoverningResistance(&box, 1, 0), c.governing, kTol);
     EXPECT_NEAR(joint.GetUtilisation(&box, 1, 0), c.utilisation, 1e-5);
-    EXPECT_EQ(box.CheckLimits(&joint, true), c.limits);
+    EXPECT_EQ(box.CheckLimits(joint.ForElement(), true), c.limits);
     EXPECT_EQ(joint.SFType, 3);
     // The resistances by index: 0 vRdi.max, 1 vRdi, 2 zero, 3 vRd.h, 4 vRd.ls, 5 governing.
     const double byIndex[] = {456.167, c.vRdi, 0.0, c.vRdh, c.vRdls, c.governing, 0.0};
@@ -122,7 +122,7 @@ TEST_F(CJointWWATest, CaseAFailsBeyondItsResistance) {
   joint.nx = -250.0;
   EXPECT_DOUBLE_EQ(joint.GetAnchorageResistance(&box), 0.0);
   EXPECT_DOUBLE_EQ(joint.GetGoverningResistance(&box, 1, 0), 0.0);
-  EXPECT_EQ(box.CheckLimits(&joint, true), "vEd");
+  EXPECT_EQ(box.CheckLimits(joint.ForElement(), true), "vEd");
   EXPECT_GT(joint.GetUtilisation(&box, 1, 0), 1.0);
   joint.vz = 0.0;  // no shear force: nothing to carry
   EXPECT_DOUBLE_EQ(joint.GetUtilisation(&box, 1, 0), 0.0);

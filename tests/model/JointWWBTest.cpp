@@ -36,7 +36,7 @@ TEST_F(CJointWWBTest, CaseBTwoRowsAndTheSmoothInterface) {
   broad.B = 0.13;
   EXPECT_NEAR(joint.GetA2(&broad), 0.0, 1e-12);
   EXPECT_NEAR(joint.GetRowReinforcementRatio(&broad), 0.00279253, 1e-8);
-  EXPECT_NE(broad.CheckLimits(&joint, true), "OK");
+  EXPECT_NE(broad.CheckLimits(joint.ForElement(), true), "OK");
   // vRdi.1 = (0.5·0.876799 + 0.00335103·347.826·1.2·0.9)·0.2·1000 = 339.444
   EXPECT_NEAR(joint.GetInterfaceResistance1(&box, 1.0), 339.444, kTol);
   // ρ = 2 as / (w2 + s) = 0.00203093; vRdi.2 = (0.2·0.876799 + 0.00203093·347.826·1.2·0.6)·0.33·1000 = 225.712
@@ -52,9 +52,9 @@ TEST_F(CJointWWBTest, CaseBTwoRowsAndTheSmoothInterface) {
   EXPECT_NEAR(joint.GetGoverningResistance(&box, 1, 0), 230.476, kTol);
 
   // The element check: two rows need 2·0.11 + 0.06 + 0.06 + 0.02 − 0.025 = 0.335 ≤ 0.35.
-  EXPECT_EQ(box.CheckLimits(&joint, true), "OK");
+  EXPECT_EQ(box.CheckLimits(joint.ForElement(), true), "OK");
   joint.B2 = 0.33;
-  EXPECT_EQ(box.CheckLimits(&joint, true), "B2.min = 335");
+  EXPECT_EQ(box.CheckLimits(joint.ForElement(), true), "B2.min = 335");
   joint.B2 = 0.35;
 
   // Dynamic loading: the smooth interface has no cohesion any more:

@@ -375,9 +375,8 @@ TEST_F(MontakTest, CheckLimitsNamesTheFirstFailingLimit) {
     FakeJoint joint;
     Montak element;
     c.change(joint, element);
-    EXPECT_EQ(element.CheckLimits(&joint, c.full), c.expected) << c.what;
+    EXPECT_EQ(element.CheckLimits(joint, c.full), c.expected) << c.what;
   }
-  EXPECT_EQ(Montak().CheckLimits(nullptr, true), "pJoint");
 }
 
 TEST(Montak, CheckMarkIsTheHeavyCheckMark) {
