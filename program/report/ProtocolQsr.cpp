@@ -113,7 +113,7 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
   if (!Document || !c.Joint || !c.ShearElement || !c.Element || !c.Steel || !c.Concrete || !c.ShearFunction) return;
   const CJoint& j = *c.Joint;
   const JointShearDesign& shear = j.Shear();
-  const ShearFacts facts = facts;
+  const ShearFacts facts = j.GetShearFacts();
   const QSRS& q = *c.ShearElement;
   const Montak* const el = c.Element;
   const Material& concrete = *c.Concrete;

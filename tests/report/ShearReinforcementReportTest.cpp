@@ -7,6 +7,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "ReportFixture.h"
 #include "base/NumberFormat.h"
@@ -262,3 +263,33 @@ TEST_F(ShearReinforcementReportTest, PassingReportsCarryNoFailureMark) {
 
 }  // namespace
 
+
+// The QSR elements chosen, as the report lists them and as the shear page shows them, in both
+// ways of counting: two- and three-anchor elements apart per line ("n x …" for each), or one
+// element of all the line's anchors ("1 x …"). Wall–slab c, C20/25, B2 = 250 mm, a line of
+// 90 kN/m over vRd,c: the same lines on both roads, and the count's form follows the option.
+TEST_F(ShearReinforcementReportTest, TheChosenQsrElementsAreThePagesInBothCounts) {
+  ConstantLine(90.0);
+  for (bool tiled : {true, false}) {
+    SCOPED_TRACE(tiled ? "tiled" : "one element per line");
+    project.QsrOptions.bTiled = tiled;
+    auto joint = ShearJoint(kWSC, kShearReinfQsr, 0.25, 90.0);
+    ASSERT_TRUE(joint->Shear().QsrValid);
+    ASSERT_GT(joint->Shear().QsrLineCount, 0);
+    const std::string section = ShearSection(Report(*joint), kShearReinfQsr);
+    ASSERT_FALSE(section.empty());
+    // The page's result in the report's language: the count lines, the transverse spacing,
+    // then the total (which the report prints with the elements' details).
+    const std::string shown = joint->Shear().GetQSRResultText(joint->GetShearFacts(), kEnglish);
+    std::vector<std::string> lines;
+    for (std::size_t from = 0, to; from <= shown.size(); from = to + 2) {
+      to = shown.find("\r\n", from);
+      if (to == std::string::npos) to = shown.size();
+      lines.push_back(shown.substr(from, to - from));
+    }
+    ASSERT_GE(lines.size(), 3u) << shown;
+    EXPECT_EQ(lines.front().rfind("1 x ", 0) == 0, !tiled) << lines.front();
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_TRUE(Has(section, HtmlEscape(lines[i]))) << lines[i];
+    EXPECT_TRUE(Has(section, HtmlEscape(lines.back().substr(0, lines.back().find(" x ")))));  // "Σ n"
+  }
+}
