@@ -8,6 +8,7 @@
 #include <wx/choice.h>
 #include <wx/event.h>
 #include <wx/evtloop.h>
+#include <wx/listbox.h>
 #include <wx/prntbase.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -197,6 +198,18 @@ inline void PickIn(wxWindow& page, int id, const std::string& text) {
   picked.SetEventObject(combo);
   picked.SetInt(entry);
   combo->GetEventHandler()->ProcessEvent(picked);
+  Settle();
+}
+
+// Selects a row of a list box of the page, as the engineer's click does.
+inline void SelectRowIn(wxWindow& page, int id, int row) {
+  auto* list = dynamic_cast<wxListBox*>(page.FindWindow(id));
+  ASSERT_NE(list, nullptr) << id;
+  list->SetSelection(row);
+  wxCommandEvent selected(wxEVT_LISTBOX, id);
+  selected.SetEventObject(list);
+  selected.SetInt(row);
+  list->GetEventHandler()->ProcessEvent(selected);
   Settle();
 }
 

@@ -50,15 +50,7 @@ protected:
       theApp().ReadLanguageLines(std::string_view(text).substr(text.find('\n') + 1), column);
     }
   }
-  static void SelectKind(LoadPage& page, int kind) {
-    auto* kinds = static_cast<wxListBox*>(page.Control(1172));
-    kinds->SetSelection(kind);
-    wxCommandEvent select(wxEVT_LISTBOX, 1172);
-    select.SetEventObject(kinds);
-    select.SetInt(kind);
-    kinds->GetEventHandler()->ProcessEvent(select);
-    Settle();
-  }
+  static void SelectKind(LoadPage& page, int kind) { SelectRowIn(*page.GetWindow(), 1172, kind); }
 
 };
 

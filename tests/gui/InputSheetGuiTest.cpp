@@ -172,14 +172,7 @@ TEST_F(InputSheetGui, APageIsMadeWhenFirstShown) {
     }
   }
   // Shear reinforcement by bars (kind 1) shows its values, edits that Tab reaches.
-  auto* kinds = dynamic_cast<wxListBox*>(shear->Control(1172));
-  ASSERT_NE(kinds, nullptr);
-  kinds->SetSelection(1);
-  wxCommandEvent select(wxEVT_LISTBOX, 1172);
-  select.SetEventObject(kinds);
-  select.SetInt(1);
-  kinds->GetEventHandler()->ProcessEvent(select);
-  Settle();
+  SelectRowIn(*shear->GetWindow(), 1172, 1);
   int reached = 0;
   for (const ShearPageValueRow& row : ShearPageValueRows()) {
     wxWindow* edit = shear->Control(row.edit);

@@ -180,6 +180,28 @@ protected:
     Settle();
     ResetApp();
   }
+  // The main window made again in the interface (ribbon or classic), English, with a new
+  // document, raised and active; its save questions answered No. The window before goes
+  // unmodified.
+  void Open(bool ribbon) {
+    if (frame_) {
+      if (CMONTAKDoc* doc = frame_->GetDocument()) doc->SetModifiedFlag(false);
+      frame_->Destroy();
+      Settle();
+    }
+    ResetApp();
+    UseLanguage(kLanguageEnglish);
+    theApp().DecimalSeparator = '.';
+    theApp().Settings.RibbonMode = ribbon;
+    frame_ = new CMainFrame();
+    frame_->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
+    frame_->SetSize(1280, height_);
+    frame_->Show();
+    if (ribbon) frame_->Bars().LocalizeRibbon();
+    ASSERT_TRUE(frame_->NewDocument());
+    Settle();
+    ASSERT_TRUE(Activate());
+  }
   // The main window raised, and active within 30 s.
   bool Activate() {
     frame_->Raise();

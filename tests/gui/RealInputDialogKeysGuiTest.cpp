@@ -54,27 +54,11 @@ bool HasGtkFocus(wxWindow* window) {
 
 class DialogKeysRealInputGui : public ClassicFrameRealInput {
 protected:
-  // A main window of the interface, with a new document, raised and active; its questions
-  // answered No, its file dialogs recorded in asked_ (true: a path to save to).
-  void Open(bool ribbon) {
-    if (frame_) {
-      if (CMONTAKDoc* doc = frame_->GetDocument()) doc->SetModifiedFlag(false);
-      frame_->Destroy();
-      Settle();
-    }
-    ResetApp();
-    UseLanguage(kLanguageEnglish);
-    theApp().DecimalSeparator = '.';
-    theApp().Settings.RibbonMode = ribbon;
-    frame_ = new CMainFrame();
-    frame_->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
+  // The main window of the interface (Open), its file dialogs recorded in asked_ (true: a
+  // path to save to).
+  void OpenRecordingPaths(bool ribbon) {
+    ASSERT_NO_FATAL_FAILURE(Open(ribbon));
     frame_->AskPath = [this](bool save) { return asked_.push_back(save), std::string(); };
-    frame_->SetSize(1280, 1000);
-    frame_->Show();
-    if (ribbon) frame_->Bars().LocalizeRibbon();
-    ASSERT_TRUE(frame_->NewDocument());
-    Settle();
-    ASSERT_TRUE(Activate());
   }
   // Presses the button through the X server: the focus on it, then Space, until done().
   static bool PressButton(wxButton* button, const std::function<bool()>& done) {
@@ -151,7 +135,7 @@ TEST_F(DialogKeysRealInputGui, TheFramesKeysActAfterEveryDialog) {
   if (RanInAProcessOfItsOwn()) return;
   for (const bool ribbon : {true, false}) {
     SCOPED_TRACE(ribbon ? "ribbon" : "classic");
-    Open(ribbon);
+    OpenRecordingPaths(ribbon);
 
     {
       SCOPED_TRACE("Text: a text typed, Apply, Close");

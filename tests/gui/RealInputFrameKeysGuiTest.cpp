@@ -54,21 +54,7 @@ TEST_F(FrameKeysRealInputGui, TheFramesKeysActRightAfterThePageButtons) {
   if (RanInAProcessOfItsOwn()) return;
   for (const bool ribbon : {true, false}) {
     SCOPED_TRACE(ribbon ? "ribbon" : "classic");
-    frame_->GetDocument()->SetModifiedFlag(false);
-    frame_->Destroy();
-    Settle();
-    ResetApp();
-    UseLanguage(kLanguageEnglish);
-    theApp().DecimalSeparator = '.';
-    theApp().Settings.RibbonMode = ribbon;
-    frame_ = new CMainFrame();
-    frame_->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
-    frame_->SetSize(1280, 1000);
-    frame_->Show();
-    if (ribbon) frame_->Bars().LocalizeRibbon();
-    ASSERT_TRUE(frame_->NewDocument());
-    Settle();
-    ASSERT_TRUE(Activate());
+    ASSERT_NO_FATAL_FAILURE(Open(ribbon));
     ASSERT_TRUE(SendCommand(*frame_, ui::CommandOfSystem(kWSC)));
     if (ribbon) {
       frame_->Bars().ShowRibbonCategory(kCategoryInput);

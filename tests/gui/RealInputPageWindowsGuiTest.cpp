@@ -115,21 +115,7 @@ TEST_F(PageWindowsRealInputGui, EscapeClosesTheHelpAndTheContentsPage) {
   if (RanInAProcessOfItsOwn()) return;
   for (const bool ribbon : {true, false}) {
     SCOPED_TRACE(ribbon ? "ribbon" : "classic");
-    frame_->GetDocument()->SetModifiedFlag(false);
-    frame_->Destroy();
-    Settle();
-    ResetApp();
-    UseLanguage(kLanguageEnglish);
-    theApp().DecimalSeparator = '.';
-    theApp().Settings.RibbonMode = ribbon;
-    frame_ = new CMainFrame();
-    frame_->AskSave = [](const std::string&) { return static_cast<int>(wxNO); };
-    frame_->SetSize(1280, 1000);
-    frame_->Show();
-    if (ribbon) frame_->Bars().LocalizeRibbon();
-    ASSERT_TRUE(frame_->NewDocument());
-    Settle();
-    ASSERT_TRUE(Activate());
+    ASSERT_NO_FATAL_FAILURE(Open(ribbon));
     wxWeakRef<wxFrame> help;
     ASSERT_TRUE(PressUntil("F1", [&] { return (help = PageWindow(*frame_)) != nullptr; }));
     ASSERT_TRUE(WaitFor([&] { return help->IsActive(); }, 30));

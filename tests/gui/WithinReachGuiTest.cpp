@@ -54,18 +54,6 @@ void ExpectEveryControlWithinTheScrollRange(CPropSheetPane& pane, wxWindow& page
   visit(page);
 }
 
-// Chooses a row of the shear page's kinds as the engineer's click does.
-void ChooseShearKind(wxWindow& page, int kind) {
-  auto* kinds = static_cast<wxListBox*>(page.FindWindow(kShearKinds));
-  ASSERT_NE(kinds, nullptr);
-  kinds->SetSelection(kind);
-  wxCommandEvent event(wxEVT_LISTBOX, kShearKinds);
-  event.SetEventObject(kinds);
-  event.SetInt(kind);
-  kinds->GetEventHandler()->ProcessEvent(event);
-  Settle();
-}
-
 // Switches the shear page's line mode as a click on its radio button does; nothing when the
 // kind shows no line.
 void ChooseLineMode(wxWindow& page, int radioId) {
@@ -138,7 +126,7 @@ protected:
           for (int kind = 0; kind < 5; ++kind)
             for (const int line : {kShearLineByPoints, kShearLineConstant}) {
               SCOPED_TRACE(testing::Message() << "kind " << kind << ", line " << line);
-              ChooseShearKind(*page, kind);
+              SelectRowIn(*page, kShearKinds, kind);
               ChooseLineMode(*page, line);
               ExpectEveryControlWithinTheScrollRange(*sheet.GetPane(), *page);
               // The system page shows or hides its rows by the kind (the support height).
@@ -148,7 +136,7 @@ protected:
               ASSERT_TRUE(sheet.SetActivePage(index));
               Settle();
             }
-          ChooseShearKind(*page, 0);
+          SelectRowIn(*page, kShearKinds, 0);
         }
         ASSERT_TRUE(sheet.SetActivePage(0));
       }
