@@ -569,7 +569,7 @@ def check_html5lib_entry(entry):
         _, listed, loaded, left_out = line.split("\t")
         faults += [(stem, "verdict", fault) for fault in check_verdict_page(doc, code, listed, loaded == "1", left_out)]
     lines = report_labels.shown_lines(doc)
-    texts = {n: language_text(code, n) for n in (160, 344, 353)}
+    texts = {n: language_text(code, n) for n in (160, 344, 351, 353)}
     faults += [(stem, "labels", fault) for fault in report_labels.page_label_faults(lines, texts)]
     return stem, faults, lines if ("-short-" in stem or "-full-" in stem) else None
 

@@ -107,8 +107,6 @@ SEVERAL_VALUES = {
     "l0",  # the lap lengths of members 1 and 2 (their own bond) on d and f
     "l0.min",
     "vRd.ls.max",  # as l0: one per lap row, alike
-    "h",  # the member's h = B2 in the shear design, the element's h in the check
-    "ls",
     "B2",
     "L",
     "e",
@@ -119,7 +117,6 @@ SEVERAL_VALUES = {
     "μ",  # the surface classes' factors of wall–wall b
     "ρ",
     "σn",
-    "cotθ",
 }
 
 
@@ -185,6 +182,46 @@ def skeleton(side):
     return operands, operators
 
 
+def aligned(symbolic, numeric):
+    """(symbol, number) of each operand a numeric side puts in the place of a symbolic side's:
+    the whole sides where their operators agree, else where the numbers write a symbol out,
+    the operands from the end for as long as the operators between them agree ("…+0.12•σcp]•bw•d" and "…+0.12•2.39]•1.0•0.1615"
+    put 2.39 for σcp, 1.0 for bw and 0.1615 for d, however CRd.c was written out before them)."""
+    numeric = re.sub(r"\u202210\^\(-?\d+\)", "", numeric)
+    symbolic = re.sub(r"\u202210\^\(-?\d+\)", "", symbolic)
+    a, ops = skeleton(symbolic)
+    b, nops = skeleton(numeric)
+    if ops == nops and len(a) == len(b):
+        return list(zip(a, b))
+    # A number side that writes a symbol out ("C_Rd.c" as "0.15/1.50") has more operands; one
+    # that has fewer has worked a product out, and its operands stand for no one symbol.
+    if len(b) <= len(a):
+        return []
+    out = []
+    for i in range(1, len(a) + 1):
+        if i > len(ops) or ops[-i] != nops[-i]:
+            break
+        out.append((a[-i], b[-i]))
+    # three operands at least, so that a lone last factor is no match by chance
+    return out if len(out) >= 3 else []
+
+
+def substitutions(lines):
+    """(symbol, number, statement) of every number a chain of the page substitutes for a
+    symbol ("label = a•b = 1.0•2.0 = …"), its chain joined across lines."""
+    out = []
+    for statement in joined_statements(lines):
+        sides = [side.strip() for side in re.split(r"\s*=\s*", statement)]
+        for symbolic, numeric in zip(sides[1:], sides[2:]):
+            if not re.search(r"[A-Za-z\u0370-\u03ff]", symbolic) or re.search(r"[A-Za-z\u0370-\u03ff]", numeric):
+                continue
+            for symbol, number in aligned(symbolic, numeric):
+                symbol = symbol.rstrip("\u00b2\u00b3")
+                if SYMBOL.fullmatch(symbol) and re.fullmatch(NUMBER, number):
+                    out.append((symbol, number, statement))
+    return out
+
+
 def substitution_faults(lines, pairs):
     """"label = a•b/c = 1.0•2.0/3.0 = …": each symbol that the page names by a value stands
     with that value where it is substituted (in the unit it is named in, or scaled by 10³)."""
@@ -192,28 +229,42 @@ def substitution_faults(lines, pairs):
     for label, value, _ in pairs:
         named.setdefault(label, value)
     faults = []
-    for line in lines:
-        for statement in split_statements(line):
-            sides = [side.strip() for side in re.split(r"\s*=\s*", statement)]
-            for symbolic, numeric in zip(sides[1:], sides[2:]):
-                if not re.search(r"[A-Za-z\u0370-\u03ff]", symbolic) or re.search(r"[A-Za-z\u0370-\u03ff]", numeric):
-                    continue
-                numeric = re.sub(r"\u202210\^\(-?\d+\)", "", numeric)
-                symbolic = re.sub(r"\u202210\^\(-?\d+\)", "", symbolic)
-                a, ops = skeleton(symbolic)
-                b, nops = skeleton(numeric)
-                if ops != nops or len(a) != len(b):
-                    continue
-                for symbol, number in zip(a, b):
-                    if symbol not in named or not re.fullmatch(NUMBER, number):
-                        continue
-                    value = value_of(number)
-                    if not any(same(named[symbol], (value[0] * k, value[1] * k)) for k in (1.0, 1000.0, 0.001)):
-                        faults.append("%s is %s on the page, and %s in %s" % (symbol, named[symbol][0], number, statement))
+    for symbol, number, statement in substitutions(lines):
+        if symbol not in named:
+            continue
+        value = value_of(number)
+        if not any(same(named[symbol], (value[0] * k, value[1] * k)) for k in (1.0, 1000.0, 0.001)):
+            faults.append("%s is %s on the page, and %s in %s" % (symbol, named[symbol][0], number, statement))
+    return faults
+
+
+def substituted_twice_faults(lines):
+    """One symbol, one value: a symbol that the page substitutes with two numbers that cannot
+    stand for one value (in one unit or scaled by 10³) carries two values on the page, named
+    or not ("(cotθ+tanθ) = (1.00+1.00)" beside "•cotθ = •1.2495")."""
+    first = {}
+    faults = []
+    for symbol, number, statement in substitutions(lines):
+        if symbol in SEVERAL_VALUES:
+            continue
+        value = value_of(number)
+        if symbol not in first:
+            first[symbol] = (value, statement)
+            continue
+        seen = first[symbol][0]
+        if not any(same(seen, (value[0] * k, value[1] * k)) for k in (1.0, 1000.0, 0.001)):
+            faults.append("%s is substituted with two values on the page: %s (%s) and %s (%s)" %
+                          (symbol, seen[0], first[symbol][1], number, statement))
+            first[symbol] = (value, statement)  # told once per change
     return faults
 
 
 SYMBOL = re.compile(r"[A-Za-z\u0370-\u03ff][\w.'\u0370-\u03ff]*")
+
+# The partial factor and the coefficients that EN 1992-1-1 and its National Annex fix (the page
+# names the annex beside them), and tan θ beside the cot θ it is the inverse of: a page
+# substitutes them without stating each.
+CODE_SYMBOLS = {"\u03b3c", "\u03ba1", "\u03bd1", "tan\u03b8"}
 
 
 def definition_faults(lines):
@@ -223,27 +274,14 @@ def definition_faults(lines):
     is its symbol)."""
     text = "\n".join(lines)
     faults = []
-    seen = set()
-    for line in lines:
-        for statement in split_statements(line):
-            sides = [side.strip() for side in re.split(r"\s*=\s*", statement)]
-            for symbolic, numeric in zip(sides[1:], sides[2:]):
-                if not re.search(r"[A-Za-z\u0370-\u03ff]", symbolic) or re.search(r"[A-Za-z\u0370-\u03ff]", numeric):
-                    continue
-                numeric = re.sub(r"\u202210\^\(-?\d+\)", "", numeric)
-                symbolic = re.sub(r"\u202210\^\(-?\d+\)", "", symbolic)
-                a, ops = skeleton(symbolic)
-                b, nops = skeleton(numeric)
-                if ops != nops or len(a) != len(b):
-                    continue
-                for symbol, number in zip(a, b):
-                    symbol = symbol.rstrip("\u00b2\u00b3")
-                    if not SYMBOL.fullmatch(symbol) or not re.fullmatch(NUMBER, number) or symbol in seen:
-                        continue
-                    if re.search(r"(?<![\w.\u0370-\u03ff])" + re.escape(symbol) + r"\s*=", text):
-                        continue
-                    seen.add(symbol)
-                    faults.append("%s is used without its definition: %s" % (symbol, statement))
+    seen = set(CODE_SYMBOLS)
+    for symbol, number, statement in substitutions(lines):
+        if symbol in seen:
+            continue
+        if re.search(r"(?<![\w.\u0370-\u03ff])" + re.escape(symbol) + r"\s*=", text):
+            continue
+        seen.add(symbol)
+        faults.append("%s is used without its definition: %s" % (symbol, statement))
     return faults
 
 
@@ -350,12 +388,15 @@ def qsr_strut_faults(lines):
 
 
 def page_label_faults(lines, texts):
-    """Every check of one page; texts: the language's texts (160, 344 and 353 are read)."""
+    """Every check of one page; texts: the language's texts (160, 344, 351 and 353 are read).
+    A page that leaves sections out (text 351) may leave out where a symbol is defined (the
+    material data define f_cd): its definitions are not asked for."""
     pairs = named_values(lines)
+    complete = not any(line.startswith(texts[351] + ":") for line in lines)
     return (one_value_faults(pairs) + relation_faults(lines, pairs) + rule_faults(lines) +
             substitution_faults(lines, pairs) + corbel_tie_faults(lines) + laid_asw_faults(lines) +
             bending_heading_faults(lines, texts[344], texts[353], texts[160]) + qsr_strut_faults(lines) +
-            definition_faults(lines))
+            (definition_faults(lines) if complete else []) + substituted_twice_faults(lines))
 
 
 def form_pair_faults(short_lines, full_lines):
@@ -377,3 +418,27 @@ def form_pair_faults(short_lines, full_lines):
         if label in full and not same(full[label], value):
             faults.append("the short form's %s = %s, the full form's %s" % (label, value[0], full[label][0]))
     return faults
+
+
+def joined_statements(lines):
+    """The statements of the page with their chains joined across lines: a line that starts
+    with "=" or "≥" goes on with the statement before it, as does a line that names the label
+    the line before named ("vRd.c' = formula" over "vRd.c' = numbers = value"); a note in
+    brackets after a formula ("(c/0.5: DBV guideline; …)") is left out."""
+    out = []
+    for line in lines:
+        pieces = split_statements(line)
+        if not pieces:
+            continue
+        first = pieces[0]
+        label = LABEL.match(first)
+        previous = LABEL.match(out[-1]) if out else None
+        if out and (first.startswith("=") or first.startswith("\u2265")):
+            out[-1] = out[-1] + " " + first
+            pieces = pieces[1:]
+        elif out and label and previous and label.group(1) == previous.group(1):
+            rest = first[label.end():]
+            out[-1] = out[-1] + " =" + rest
+            pieces = pieces[1:]
+        out += pieces
+    return [re.sub(r"\s\((?:[^()]|\([^()]*\))*:(?:[^()]|\([^()]*\))*\)(?=\s*(?:=|$))", "", s) for s in out]
