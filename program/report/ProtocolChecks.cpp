@@ -326,10 +326,14 @@ void Protocol::WriteBendingDesign(ReportStream& s) const {
       s.AtLeast(muEds, 4) << "; ";
     }
     WriteNormalForceAndOmega(s, nEd, omega, b.N, el->B, c.Concrete->GetFcd());
-    // red = 1/f: the quotient capped at 1
-    s << kBr << c.Text(77)
-      << " " << kRedBending << (LapsBars(system) ? " = min(1; l<sub>vorh</sub>/l<sub>0</sub>) = min(1; "
-                                                 : " = min(1; l<sub>vorh</sub>/l<sub>bd</sub>) = min(1; ");
+    // red = 1/f: the quotient capped at 1, of the lengths the bending design takes, each by its
+    // value and under a name of its own (the lap's l0 and the anchorage's lbd above take their
+    // own α and differ from them)
+    const char* required = LapsBars(system) ? "l<sub>0.M</sub>" : "l<sub>bd.M</sub>";
+    s << kBr << "l<sub>vorh</sub> = ";
+    s.AtLeast(lAvailable, 3) << " m; " << required << " = ";
+    s.AtLeast(lRequired, 3) << " m; " << c.Text(77) << " " << kRedBending << " = min(1; l<sub>vorh</sub>/" << required
+      << ") = min(1; ";
     s.AtLeast(lAvailable, 3) << "/";
     s.AtLeast(lRequired, 3) << ") = ";
     s.AtLeast(1.0 / f, 3) << "; ";
@@ -387,7 +391,7 @@ void Protocol::WriteBendingDesignShort(ReportStream& s) const {
   if (!b.bothInTension) s.AtLeast(muEds, 4) << "; ";
   WriteNormalForceAndOmega(s, nEd, omega, b.N, el->B, c.Concrete->GetFcd());
   s << " " << kRedBending
-    << (LapsBars(j.GetType()) ? " = min(1; l<sub>vorh</sub>/l<sub>0</sub>) = " : " = min(1; l<sub>vorh</sub>/l<sub>bd</sub>) = ");
+    << (LapsBars(j.GetType()) ? " = min(1; l<sub>vorh</sub>/l<sub>0.M</sub>) = " : " = min(1; l<sub>vorh</sub>/l<sub>bd.M</sub>) = ");
   s.AtLeast(1.0 / f, 3) << "; ";
   if (asReq > 1e-9) {
     s << kBr << "a<sub>s." << c.Text(132) << "</sub>=" << "1/f<sub>yd.red</sub>\u2022(" << kOmega << "<sub>Rd</sub>"
@@ -553,7 +557,9 @@ void Protocol::WriteWallWallCheck(const ReportContext& c) {
     s << "= " << kB;
     s.Num(vRdi) << kBEnd << " kN/m";
     s << kBr << kB << "v<sub>Rdi.max</sub> = (" << kBEnd;
-    s.AtLeast(0.5, 1) << "\u2022" << kNu << "\u2022f<sub>cd</sub>)\u2022b<sub>i</sub> " << kBr
+    // over the width of the interface that governs: b_i − a_2 of case b's first, else b_i
+    s.AtLeast(0.5, 1) << "\u2022" << kNu << "\u2022f<sub>cd</sub>)\u2022"
+                      << (caseB && firstGoverns ? "(b<sub>i</sub>-a<sub>2</sub>)" : "b<sub>i</sub>") << " " << kBr
                       << "v<sub>Rdi.max</sub> = " << "(";
     s.AtLeast(0.5, 1) << "\u2022";
     s.Num(firstGoverns ? nu : nu2) << "\u2022";
@@ -719,6 +725,14 @@ void Protocol::WriteBarTension(ReportStream& s) const {
   const bool slabSlab = IsSlabSlab(j.GetType());
   const double first = slabSlab ? j.GetLapTerms(el, LapMember::kFirst).ratio : j.GetAnchorageTerms(el).ratio;
   const double second = j.GetLapTerms(el, LapMember::kSecond).ratio;
+  const char* firstName = slabSlab ? "red<sub>l0.1</sub>" : kRedAnchorage;
+  const char* secondName = slabSlab ? "red<sub>l0.2</sub>" : kRedLap;
+  // the short form names the reductions nowhere else: by their values here
+  if (ProtocolType != kFullForm) {
+    s << kBr << firstName << " = ";
+    s.AtLeast(first, 3) << "; " << secondName << " = ";
+    s.AtLeast(second, 3) << "; ";
+  }
   s << kBr << kRedTension << " = min(" << (slabSlab ? "red<sub>l0.1</sub>" : kRedAnchorage) << "; "
     << (slabSlab ? "red<sub>l0.2</sub>" : kRedLap) << ") = min(";
   s.AtLeast(first, 3) << "; ";

@@ -153,8 +153,16 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
       // The available length is the hook's where the bars end in it: named v, as the
       // element line and the drawing name it.
       WriteLengthWithMinimum(s, l0Terms, kLapMinimum) << "; " << kBr;
-      WriteLapMinimum(s, el->GetLapFactor(j.GetType()), el->ds, steel.GetFyd(), fbd, true, l0Terms.minimum) << kBr
-        << (j.LapsWithHook() ? "v=" : "l<sub>s</sub>=");
+      WriteLapMinimum(s, el->GetLapFactor(j.GetType()), el->ds, steel.GetFyd(), fbd, true, l0Terms.minimum) << kBr;
+      // Where the bars lap beyond the hook, over the element's height less its box, that
+      // length is written as what it is: l_s is the element's own (the row above names it).
+      if (j.LapsWithHook()) {
+        s << "v=";
+      } else {
+        s << "h-t=";
+        s.Fixed(el->GetH() * 1000.0, 0) << "-";
+        s.Fixed(el->t * 1000.0, 0) << "=";
+      }
       s.Fixed(ls * 1000.0, 1) << " mm; ";
       WriteBelowLapMinimum(s, lap) << c.Text(77) << " " << kRedLap << " =";
       s.AtLeast(red, 3) << "; " << kBr << kB << (slabLeft ? "z<sub>Rd.ls</sub> = " : "z<sub>Rd.v</sub> = ") << kBEnd;
@@ -240,6 +248,9 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
       s << kBr << "a<sub>c</sub>>0.5\u2022h<sub>c</sub>; " << c.Text(143)
         << " v<sub>Rd</sub> > v<sub>Rd.1</sub> = max(v<sub>Rd.c</sub>; v<sub>Rd.c.min</sub>) = ";
       s.Num(vRdc1) << " kN/m" << kBr << c.Text(142) << " 0.7\u2022v<sub>Ed</sub>" << kBr;
+      // the width and the normal stress the formulas substitute, by their values
+      s << "b<sub>w</sub> = " << "1.0" << " m; ";
+      WriteNormalStress(s, j, *el, concrete.GetFcd()) << kBr;
       s << "v<sub>Rd.c</sub> = [C<sub>Rd.c</sub>\u2022k\u2022(100\u2022" << kRho << "\u2022f<sub>ck</sub>)<sup>1/3</sup>+0.12\u2022"
         << kSigma << "<sub>cp</sub>]\u2022b<sub>w</sub>\u2022d" << kBr << kB << "v<sub>Rd.c</sub> = " << kBEnd << "[";
       s.AtLeast(0.15, 2) << "/";
@@ -268,6 +279,10 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
       const double vRdc = j.GetConcreteShearResistance(el);
       const double vRd1 = std::max(vRdc, vRdcMin);
       const char* sign = vRd <= vRd1 ? " \u2264 " : " &gt; ";
+      // each by its value before the line that takes the larger
+      s << kBr << "v<sub>Rd.c</sub> = ";
+      s.Num(vRdc) << " kN/m; v<sub>Rd.c.min</sub> = ";
+      s.Num(vRdcMin) << " kN/m; ";
       s << kBr << "v<sub>Rd.1</sub> = max(v<sub>Rd.c</sub>; v<sub>Rd.c.min</sub>) = max(";
       s.Num(vRdc) << "; ";
       s.Num(vRdcMin) << ") = ";
@@ -312,7 +327,7 @@ void Protocol::WriteCorbelCheckShort(const ReportContext& c) {
     if (caseD) {
       const BondLengthTerms lap = j.GetLapTerms(el, LapMember::kSecond);
       s << "l<sub>0</sub>=";
-      WriteLengthWithMinimum(s, lap.required, kLapMinimum) << "; " << (j.LapsWithHook() ? "v=" : "l<sub>s</sub>=");
+      WriteLengthWithMinimum(s, lap.required, kLapMinimum) << "; " << (j.LapsWithHook() ? "v=" : "h-t=");
       s.Fixed(lap.available * 1000.0, 1) << " mm; ";
       WriteBelowLapMinimum(s, lap) << kRedLap << " = ";
       s.AtLeast(lap.ratio, 3) << "; ";

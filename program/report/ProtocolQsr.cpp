@@ -165,7 +165,8 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
     s.Fixed(j.GetLength(), p2) << " m";
   });
   ValueRow(s, c.Text(226), [&]() {
-    s << "h = B2 = ";
+    // The member's depth under its own name: h is the element's height on the check's page.
+    s << "B2 = ";
     s.Fixed(B2 * 1000.0, 0) << " mm";
   });
   ValueRow(s, c.Text(117), [&]() {
@@ -237,7 +238,8 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
   if (std::fabs(j.nx) > 1e-5) {
     ValueRow(s, c.Text(233), [&]() {
       s << "n<sub>Ed</sub> = ";
-      s.Num(j.nx) << " kN/m";
+      s.Num(j.nx) << " kN/m; ";
+      WriteNormalStress(s, j, *el, fcd);  // the σcp the concrete's resistance substitutes
     });
   }
   s << kTBodyEnd << kTableEnd;
@@ -439,6 +441,11 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
         }
         const std::string three = shear.GetQSR3Text(facts);
         if (!three.empty()) s << HtmlEscape(three) << kBr;
+      } else if (!shear.QsrValid) {
+        // the reason the page gives wherever it names the failed design
+        s << kBEnd;
+        WriteNoShearDesign(s, j);
+        s << kB << kBr;
       } else {
         s << HtmlEscape(shear.GetQSRCountText(facts, false, form)) << kBr;
       }
@@ -452,11 +459,15 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
       WriteTdTag(s, 0, 3);
       s << kBr << kB << c.Text(239) << kColon << kBEnd << kTdEnd << kTrEnd << kTr;
       WriteTdTag(s, 0, 3);
-      // Without a design only the text that none is possible: no spacing it did not find.
-      s << kB << HtmlEscape(shear.GetBarCountText(facts, form));
-      if (shear.BarValid)
-        s << kBr << HtmlEscape(shear.GetBarSpacingText(form)) << kBr << HtmlEscape(shear.GetBarAreaText(facts, form));
-      s << kBEnd << kTdEnd << kTrEnd;
+      // Without a design only the text that none is possible, with the reason the page gives
+      // wherever it names the failed design: no spacing it did not find.
+      if (shear.BarValid) {
+        s << kB << HtmlEscape(shear.GetBarCountText(facts, form)) << kBr << HtmlEscape(shear.GetBarSpacingText(form)) << kBr
+          << HtmlEscape(shear.GetBarAreaText(facts, form)) << kBEnd;
+      } else {
+        WriteNoShearDesign(s, j);
+      }
+      s << kTdEnd << kTrEnd;
     }
   }
   if (needed && designed) {
@@ -493,11 +504,11 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
         s << "s<sub>L</sub> \u2264 ";
         s.AtLeast(0.7, 1) << "\u2022B2 \u2264 30 cm";
       } else if (B2 < 0.40001) {
-        s << "h \u2264 ";
+        s << "B2 \u2264 ";
         s.Int(40) << "cm; " << "s<sub>L.QSR</sub> \u2264 ";
         s.AtLeast(0.8, 1) << "\u2022B2";
       } else {
-        s << "h > ";
+        s << "B2 > ";
         s.Int(40) << "cm; " << (fck < 45.00001 ? " \u2264 C45/55; " : " \u2265 C50/60; ") << "s<sub>L.QSR</sub> \u2264 ";
         s.AtLeast(0.7, 1) << "\u2022B2; " << (fck > 49.99001 ? " \u2264 20 cm" : " \u2264 30 cm");
       }
@@ -511,12 +522,12 @@ void Protocol::WriteQsrDesign(ReportStream& s) const {
         s.AtLeast(0.3, 1) << "\u2022v<sub>Rd.max</sub>; " << "s<sub>Q</sub> \u2264 ";
         s.AtLeast(1.0, 1) << "\u2022B2 \u2264 80 cm";
       } else if (c.Qsr.bReinf50 && B2 < 0.40001) {
-        s << "h \u2264 ";
+        s << "B2 \u2264 ";
         s.Int(40) << "cm; 50%;" << "s<sub>Q.QSR</sub> \u2264 ";
         s.AtLeast(1.5, 1) << "\u2022B2";
       } else {
         if (B2 > 0.4) {
-          s << "h > ";
+          s << "B2 > ";
           s.Int(40) << "cm; ";
         }
         s << " 20%; ";

@@ -331,7 +331,8 @@ void Protocol::WriteInputData(const ReportContext& c) {
     s.Int(Mm(j.GetAnchorThickness())) << " mm; ";
   }
   s << kBr;
-  if (corbel) s << c.Text(111) << " h = ";
+  // The corbel's height under its own name, B2: h is its element's height on the check.
+  if (corbel) s << c.Text(111) << " B2 = ";
   else if (IsWallWallJoint(system)) s << c.Text(109) << " B2 = ";
   else s << c.Text(110) << " B2 = ";
   s.Int(Mm(j.B2)) << " mm ";
@@ -400,7 +401,7 @@ void Protocol::WriteInputDataShort(const ReportContext& c) {
     s << " B1 = ";
     s.Int(Mm(j.GetAnchorThickness())) << " mm; ";
   }
-  s << (corbel ? " h = " : " B2 = ");
+  s << " B2 = ";  // the corbel's height too: h is its element's height
   s.Int(Mm(j.B2)) << " mm; ";
   if (corbel) {
     s << "; " << c.Text(kTextElementEccentricity) << " = ";

@@ -237,7 +237,7 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
       s << kBr << c.Text(102) << " b<sub>A</sub>=";
       s.Num(bA) << " m ";
       if (bA > 5.0 * j.B2 - 1e-9) {
-        s << kGreaterEqual << kNbsp << "5" << "\u2022h=";
+        s << kGreaterEqual << kNbsp << "5" << "\u2022B2=";
         s.Num(5.0 * j.B2) << " m; ";
       } else {
         s << " &lt; ";
@@ -259,6 +259,9 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
       return;
     }
     const int cDecimals = smoothBesideBox ? 4 : 1;
+    // the width and the normal stress the formulas below substitute, each by its value
+    s << kBEnd << "b<sub>w</sub> = " << "1.0" << " m; ";
+    WriteNormalStress(s, j, *el, concrete.GetFcd()) << kBr << kB;
     s << "v<sub>Rd.c</sub>' = " << kBEnd << "(c/0.5)\u2022[C<sub>Rd.c</sub>\u2022k\u2022(100\u2022" << kRho
       << "\u2022f<sub>ck</sub>)<sup>1/3</sup>+0.12\u2022" << kSigma << "<sub>cp</sub>]\u2022b<sub>w</sub>\u2022d"
       << " (c/0.5: " << c.Text(kTextDbvGuideline) << "; C<sub>Rd.c</sub> = 0.15/" << kGamma << "<sub>c</sub>, k<sub>1</sub> = 0.12, "
@@ -322,7 +325,11 @@ void Protocol::WriteSlabCheck(const ReportContext& c) {
       s.Num(vRdHMax) << " kN/m; ";
       // fbd of good bond; in poor bond 0.7 of it (EN 1992-1-1, 8.4.2 (2))
       const bool good = v.anchorage.goodBond;
-      s << kBr << "l<sub>bd</sub> = " << kAlpha << "<sub>1</sub>\u2022" << kAlpha << "<sub>5</sub>"
+      // α1 and α5 by their values before the formula that substitutes them
+      s << kBr << kAlpha << "<sub>1</sub>=";
+      s.Num(v.alpha1) << "; " << kAlpha << "<sub>5</sub>=";
+      s.Num(v.alpha5) << "; ";
+      s << "l<sub>bd</sub> = " << kAlpha << "<sub>1</sub>\u2022" << kAlpha << "<sub>5</sub>"
         << "\u2022d<sub>s</sub>/4\u2022(" << (good ? "f<sub>yd.red</sub>/f<sub>bd</sub>)" : "f<sub>yd.red</sub>/(0.7\u2022f<sub>bd</sub>))");
       if (!good) WritePoorBondNote(s);
       s << kBr << "l<sub>bd</sub> = ";

@@ -87,7 +87,9 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
   });
   // Row B: shear resistance with shear reinforcement
   LeftCellRow(s, [&]() {
-    s << kB << c.Text(96) << kColonBlank << kBEnd << kBr << kB << "0.3\u2022v<sub>Rd.max</sub> = " << kBEnd << "0.3\u2022"
+    // the width and the strut the formula substitutes, by their values on a line of their own
+    s << kB << c.Text(96) << kColonBlank << kBEnd << kBr << "b<sub>w</sub> = " << "1.0" << " m; cot" << kTheta << " = ";
+    s.Num(cotTheta) << kBr << kB << "0.3\u2022v<sub>Rd.max</sub> = " << kBEnd << "0.3\u2022"
       << kNu << "<sub>1</sub>\u2022f<sub>cd</sub>\u2022b<sub>w</sub>\u2022z/(cot" << kTheta << "+tan" << kTheta << ")"
       << kBr << kB << "0.3\u2022v<sub>Rd.max</sub> = " << kBEnd;
     if (leverArm) {
@@ -112,14 +114,26 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
     // The joint's concrete carries what it carries whatever is laid.
     s << kB << "v<sub>Rd.c</sub> = " << kBEnd;
     s.Num(vRdc) << " kN/m" << kBr;
-    s << kB << "v<sub>Rd.asw</sub> = " << kBEnd << "a<sub>sw</sub>\u2022f<sub>ywd</sub>\u2022z\u2022cot" << kTheta << kBr << kB
-      << "v<sub>Rd.asw</sub> = " << kBEnd;
     // Designed bars or QSR elements resist with what is laid, as the verdict takes it; a given
     // asw or the reinforcement for vRd,max with the asw of their kind.
     const bool laid = j.UsesShearFunction();
     const double required = j.GetRequiredAsw(el, c.ShearElement, false);
     const double asw = laid ? j.GetLaidAsw() : required;
-    const double laidStrut = j.ShearReinfType == kShearReinfQsr ? j.GetQsrStrutFactor(el) : cotTheta;
+    const bool qsrStrut = j.ShearReinfType == kShearReinfQsr;
+    const double laidStrut = qsrStrut ? j.GetQsrStrutFactor(el) : cotTheta;
+    const double usedStrut = laid ? laidStrut : strut;
+    // The steel of the reinforcement is the bars' (f_ywd = f_yd, named in the material data);
+    // the strut of QSR elements under its own name, each by its value where it is multiplied.
+    const bool multiplied = leverArm && !j.GivenAswBelowMinimum() && required != kAswAboveMaxResistance &&
+                            ShearReinforcementDesigned(j);
+    const char* strutName = qsrStrut && (laid || qsr) ? "cot&#952;<sub>QSR</sub>" : "cot&#952;";
+    if (multiplied) {
+      s << "a<sub>sw</sub> = ";
+      s.Num(asw * 10000.0) << " cm\u00B2/m; " << strutName << " = ";
+      s.AtLeast(usedStrut, 4) << kBr;
+    }
+    s << kB << "v<sub>Rd.asw</sub> = " << kBEnd << "a<sub>sw</sub>\u2022f<sub>yd</sub>\u2022z\u2022" << strutName << kBr << kB
+      << "v<sub>Rd.asw</sub> = " << kBEnd;
     // Above the maximum shear resistance no reinforcement carries the load: nothing to
     // multiply out.
     if (!leverArm) {
@@ -137,7 +151,7 @@ void Protocol::WriteSlabShearCheck(const ReportContext& c) {
       s.Num(asw * 10000.0) << "\u202210<sup>-4</sup>\u2022";
       s.Num(fyd) << "\u202210<sup>3</sup>\u2022";
       s.AtLeast(z, 4) << "\u2022";
-      s.AtLeast(laid ? laidStrut : strut, 4) << " = " << kB;
+      s.AtLeast(usedStrut, 4) << " = " << kB;
     }
     s.Num(j.GetShearReinfResistance(el, nullptr, laid)) << " kN/m" << kBEnd;
     // Laid where the concrete carries the load: for the bars' anchorage and laps.

@@ -1,6 +1,8 @@
 #pragma once
 // Small pieces the verification sections share: a table row of one left cell, the text of a
 // roughness class, the element's dimensions and area, the slab–slab systems.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -124,6 +126,13 @@ inline ReportStream& WriteBelowLapMinimum(ReportStream& s, const BondLengthTerms
 inline ReportStream& WriteLeverArmTerms(ReportStream& s, const CJoint& j, const Montak& el) {
   const bool plusA1 = HasSystemTrait(j.GetType(), kLeverArmPlusA1);
   const double d = j.GetEffectiveDepth(&el, false);
+  // c_v and a_1 by their values before the rule that substitutes them
+  s << "c<sub>v</sub>=";
+  s.Fixed(j.GetLeverArmCover() * 1000.0, 1) << " mm; ";
+  if (plusA1) {
+    s << "a<sub>1</sub>=";
+    s.Fixed(j.GetLeverArmA1(&el) * 1000.0, 1) << " mm; ";
+  }
   s << (plusA1 ? "z=min(0.9\u2022d; d-c<sub>v</sub>-30+a<sub>1</sub>)=" : "z=min(0.9\u2022d; d-c<sub>v</sub>-30)=") << "min(";
   s.Fixed(0.9 * d * 1000.0, 1) << "; ";
   s.Fixed(d * 1000.0, 1) << "-";
@@ -161,7 +170,10 @@ inline void WriteShearGeometryFails(ReportStream& s) {
 // laid, a_l = z·cot θ/2 where it is; over a line laid in part the part that asks most of the
 // bars, with v_Ed beside the largest vEd where none is laid.
 inline ReportStream& WriteShiftRule(ReportStream& s, const ShearShift& shift) {
-  const char* cot = "cot(&#952;)";
+  // the bars' strut is at 45° (cot θ = 1); another cot θ is that of the QSR elements laid,
+  // under its own name, so that one symbol carries one value on the page
+  const bool qsrStrut = std::fabs(shift.cotTheta - 1.0) > 1e-9;
+  const char* cot = qsrStrut ? "cot(&#952;<sub>QSR</sub>)" : "cot(&#952;)";
   switch (shift.laid) {
     case ShearShift::Laid::kNone:
       // A section without a lever arm carries no shifted tension at all.
@@ -177,7 +189,7 @@ inline ReportStream& WriteShiftRule(ReportStream& s, const ShearShift& shift) {
       s.AtLeast(shift.cotTheta, 3) << " = ";
       break;
     case ShearShift::Laid::kPart:
-      if (!(shift.z > 0.0) || !(shift.d > 0.0)) return s << "a<sub>l</sub> = z\u2022cot(&#952;)/2 | d; z \u2264 0: z/a<sub>l</sub> = 0";
+      if (!(shift.z > 0.0) || !(shift.d > 0.0)) return s << "a<sub>l</sub> = z\u2022" << cot << "/2 | d; z \u2264 0: z/a<sub>l</sub> = 0";
       s << "z = ";
       s.Fixed(shift.z * 1000.0, 1) << " mm; a<sub>l</sub> = z\u2022" << cot << "/2 | d; z/a<sub>l</sub> = min(2/" << cot
         << "; z/d\u2022v<sub>Ed</sub>/v<sub>Ed</sub>(a<sub>l</sub>=d)) = min(2/";
@@ -189,6 +201,49 @@ inline ReportStream& WriteShiftRule(ReportStream& s, const ShearShift& shift) {
       break;
   }
   return s.AtLeast(shift.Ratio(), 3);
+}
+
+// σcp = NEd/Ac as the concrete's resistance takes it, over the width it takes (B2, or under
+// tension the element's width b1 or b2 where the model takes that), and capped at its limit
+// k·fcd where it is: "b2 = 85 mm; σcp = nx.Ed/b2 = -40.00/85 = -0.47 N/mm²; "; 0 without a
+// normal force.
+inline ReportStream& WriteNormalStress(ReportStream& s, const CJoint& j, const Montak& el, double fcd) {
+  const double sigma = j.GetNormalStress(&el);
+  if (std::fabs(j.nx) < 1e-9 || sigma == 0.0) {
+    s << "&#963;<sub>cp</sub> = ";
+    return s.Num(0.0) << " N/mm\u00B2; ";
+  }
+  struct Width {
+    const char* name;
+    double metres;
+  };
+  const Width widths[] = {{"B2", j.B2}, {"b<sub>2</sub>", j.GetElementWidth2(&el)}, {"b<sub>1</sub>", j.GetElementWidth(&el)}};
+  const Width* taken = nullptr;
+  for (const Width& w : widths)
+    if (w.metres > 0.0 && std::fabs(j.nx * 0.001 / w.metres - sigma) <= 1e-9 * std::max(1.0, std::fabs(sigma))) {
+      taken = &w;
+      break;
+    }
+  if (taken && taken != &widths[0]) {
+    s << taken->name << " = ";
+    s.Fixed(taken->metres * 1000.0, 0) << " mm; ";
+  }
+  s << "&#963;<sub>cp</sub> = ";
+  if (taken) {
+    s << "n<sub>x.Ed</sub>/" << taken->name << " = ";
+    s.Num(j.nx) << "/";
+    s.Fixed(taken->metres * 1000.0, 0) << " = ";
+  } else if (fcd > 0.0) {
+    // capped: min(nx.Ed/B2; k·fcd)
+    const double k = sigma / fcd;
+    s << "min(n<sub>x.Ed</sub>/B2; ";
+    s.Fixed(k, 1) << "\u2022f<sub>cd</sub>) = min(";
+    s.Num(j.nx) << "/";
+    s.Fixed(j.B2 * 1000.0, 0) << "; ";
+    s.Fixed(k, 1) << "\u2022";
+    s.AtLeast(fcd, 3) << ") = ";
+  }
+  return s.Num(sigma) << " N/mm\u00B2; ";
 }
 
 // Language texts of a shear reinforcement that could not be designed: none with QSR elements,
@@ -208,13 +263,18 @@ inline bool ShearReinforcementDesigned(const CJoint& j) {
 }
 
 // In red, "✘ No QSR-S design possible (why)" or the same of bars: where nothing is laid,
-// nothing is multiplied out.
+// nothing is multiplied out. One reason wherever a page names it (the check, its short form,
+// the design section and its chosen reinforcement): the load above 0.3 vRd,max, which no
+// reinforcement carries; else a member too thin for QSR elements; else no arrangement within
+// the rules carries the load.
 inline void WriteNoShearDesign(ReportStream& s, const CJoint& j) {
   const ReportContext& c = s.Context();
   const bool qsr = j.ShearReinfType == kShearReinfQsr;
   s << html::kRed << html::kCrossHeavy << " " << c.Text(qsr ? kTextNoQsrDesign : kTextNoBarDesign) << " (";
-  if (qsr && !JointShearDesign::TakesQsrElements(j.B2)) {
-    s << "h = B2 = ";
+  if (c.Element && j.GetRequiredAsw(c.Element, c.ShearElement, false) == kAswAboveMaxResistance) {
+    s << "v<sub>Ed</sub> &gt; 0.3\u2022v<sub>Rd.max</sub>";
+  } else if (qsr && !JointShearDesign::TakesQsrElements(j.B2)) {
+    s << "B2 = ";  // the member's depth; h is the element's height
     s.Fixed(j.B2 * 1000.0, 0) << " mm: " << c.Text(kTextQsrMemberTooThin);
   } else {
     s << c.Text(kTextNoArrangementCarries);

@@ -8,8 +8,10 @@
 // sections switched off still states the loads and the verdict and names what it leaves out
 // (verdicts.tsv, read by the checker with html5lib). The checker also reads every page's
 // labels (report_labels.py): each symbol a line substitutes carries the value the page names
-// it by, one symbol one value on a page, the corbel's tie force at the load, z and cot θ_QSR
-// by the rule they follow, and the short form's values those of its full form.
+// it by and is defined on the page, one symbol one value on a page (named or substituted),
+// the corbel's tie force at the load, z and cot θ_QSR by the rule they follow, and the short
+// form's values those of its full form. A seeded sweep of random designs of every system is
+// read by the same checker.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "ReportFixture.h"
@@ -451,6 +454,54 @@ TEST_F(ReportChainsTest, EveryPrintedChainMultipliesOut) {
   if (const char* keep = std::getenv("KEEP_CHAIN_PAGES"))
     std::filesystem::copy(pages, keep,
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  const auto [status, output] = CheckChains(pages);
+  EXPECT_EQ(status, 0) << output;
+  EXPECT_NE(output.find(std::to_string(written) + " pages"), std::string::npos) << output;
+}
+
+// Designs drawn at random (a fixed seed) over every system: the concrete class, member 2's
+// thickness, the load, the shear kind the system allows, the slab on both sides (c, e and the
+// corbel) and the corbel's 4 ds box, a moment and a normal force where the joint takes them;
+// the element chosen by the program. Each is written in the full form (precision 2, English;
+// precision 0, German) and the short form, and read by the same checker: every chain
+// multiplies out, and one symbol carries one value on a page and is defined on it.
+TEST_F(ReportChainsTest, RandomDesignsOneValuePerSymbol) {
+  const std::filesystem::path pages = folder / "random";
+  std::filesystem::create_directories(pages);
+  std::mt19937 random(20261217);
+  const auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+  const auto chance = [&](double p) { return uniform(0.0, 1.0) < p; };
+  const char* const concretes[] = {"C20/25", "C25/30", "C30/37", "C35/45", "C45/55", "C50/60"};
+  constexpr int kDesignsPerSystem = 40;
+  int written = 0;
+  for (const JointSystem& system : kJointSystems) {
+    for (int n = 0; n < kDesignsPerSystem; ++n) {
+      std::unique_ptr<CJoint> joint = MakeJointOfSystem(system.code);
+      project.ConcreteName = concretes[std::uniform_int_distribution<int>(0, 5)(random)];
+      joint->SetProject(&project);
+      joint->B2 = std::round(uniform(system.IsCorbel() ? 0.25 : 0.12, 0.50) * 1000.0) / 1000.0;
+      const double vEd = std::round(uniform(5.0, 400.0) * 10.0) / 10.0;
+      joint->ShearLine.SetLValue(vEd);
+      joint->vz = vEd;
+      int kind = std::uniform_int_distribution<int>(0, 4)(random);
+      if (!system.AllowsShearKind(kind)) kind = kShearReinfNone;
+      joint->ShearReinfType = kind;
+      const bool slabSide = system.IsCorbel() || system.code == JointSystemCode::kWallSlabC ||
+                            system.code == JointSystemCode::kWallSlabE;
+      joint->SlabLeft = slabSide && chance(0.3);
+      if (CJointCOR* corbel = joint->GetCorbel()) corbel->b4ds = chance(0.3);
+      if (!system.IsCorbel() && chance(0.3)) joint->nx = std::round(uniform(-80.0, 300.0));
+      joint->SelectElement(system.IsCorbel() && joint->SlabLeft ? 1 : 0, -1, -1);
+      joint->Design();
+      if (joint->IsMomentJoint(&joint->Element) && chance(0.4))
+        ApplyPageEdit(*joint, joint->ShearLine, kValueMy, std::round(uniform(1.0, 30.0)), ReadPageValue(*joint, kValueMy));
+      const std::string name = std::string("random-") + system.key.text + "-" + std::to_string(n);
+      WritePage(*joint, pages, name + "-full-p2-en", Protocol::kFullForm, 2, 0, kAllSections);
+      WritePage(*joint, pages, name + "-full-p0-de", Protocol::kFullForm, 0, 1, kAllSections);
+      WritePage(*joint, pages, name + "-short-p2-en", Protocol::kShortForm, 2, 0, kAllSections);
+      written += 3;
+    }
+  }
   const auto [status, output] = CheckChains(pages);
   EXPECT_EQ(status, 0) << output;
   EXPECT_NE(output.find(std::to_string(written) + " pages"), std::string::npos) << output;

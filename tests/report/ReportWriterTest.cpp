@@ -785,10 +785,12 @@ TEST_F(ReportWriterTest, CorbelNamesItsLapLengthAndItsConcreteComparison) {
     const char* shortLabel;  // the short form's
   };
   const Case cases[] = {
+      // beyond the hook the bars lap over h − t, written as what it is (l_s is the element's
+      // own length, which the element row names: one symbol, one value)
       {"hook", false, false, "v=", "v="},
-      {"slab left", true, false, "l<sub>s</sub>=", "l<sub>s</sub>="},
+      {"slab left", true, false, "h-t=", "h-t="},
       // bars bent at 4 ds are anchored in the wall by their loops over lbh, as the full form names it
-      {"4 ds", false, true, "l<sub>s</sub>=", "l<sub>bh</sub>="},
+      {"4 ds", false, true, "h-t=", "l<sub>bh</sub>="},
   };
   int compared = 0;
   for (const Case& c : cases) {
@@ -805,7 +807,10 @@ TEST_F(ReportWriterTest, CorbelNamesItsLapLengthAndItsConcreteComparison) {
     const double length = c.slabLeft || c.b4ds ? el->hist - el->t : el->GetHook();
     EXPECT_EQ(corbel.GetAvailableLapLength(el), length);
     const std::string value = Fmt(length * 1000.0, 1) + " mm; ";
-    const std::string other = std::string(c.label) == "v=" ? "l<sub>s</sub>=" : "v=";
+    const std::string other = std::string(c.label) == "v=" ? "h-t=" : "v=";
+    // the full form works h − t out: "h-t=350-30=320.0 mm; "
+    const std::string worked =
+        std::string(c.label) == "h-t=" ? Fmt(el->GetH() * 1000.0, 0) + "-" + Fmt(el->t * 1000.0, 0) + "=" : "";
     report.ProtocolType = Protocol::kShortForm;
     const std::string brief = Report(corbel);
     EXPECT_TRUE(Has(brief, std::string(c.shortLabel) + value)) << brief;
@@ -813,7 +818,8 @@ TEST_F(ReportWriterTest, CorbelNamesItsLapLengthAndItsConcreteComparison) {
     report.ProtocolType = Protocol::kFullForm;
     const std::string page = Report(corbel);
     if (el->OmitsMandrelNote() || el->Is10dsType()) {
-      EXPECT_TRUE(Has(page, "<br />" + std::string(c.label) + value));
+      EXPECT_TRUE(Has(page, "<br />" + std::string(c.label) + worked + value));
+      EXPECT_FALSE(Has(page, "<br />l<sub>s</sub>=" + value));
     }
     const double vRd = corbel.GetGoverningResistance(el, 1, 0);
     // vRd.1 = max(vRd.c; vRd.c.min), worked out on the line before

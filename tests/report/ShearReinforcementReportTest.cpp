@@ -169,7 +169,7 @@ TEST_F(ShearReinforcementReportTest, NothingLaidIsNotMultipliedOut) {
   ASSERT_FALSE(qsr->Shear().QsrValid);
   const std::string page = Report(*qsr);
   const std::string noDesign = "<span style=\"color:red\">" + kCross + " " + theApp().GetText(204, 0) +
-                               " (h = B2 = 160 mm: " + theApp().GetText(343, 0) + ")</span>";
+                               " (B2 = 160 mm: " + theApp().GetText(343, 0) + ")</span>";
   EXPECT_TRUE(Has(page, "v<sub>Rd.asw</sub> = </b>" + noDesign + ": <b>0.00 kN/m</b>")) << page;
   EXPECT_TRUE(Has(page, noDesign + ": 0.00 kN/m"));  // the required reinforcement of the design section
   EXPECT_FALSE(Has(page, "\u202210<sup>-4</sup>\u2022434.78\u202210<sup>3</sup>"));
@@ -210,8 +210,8 @@ TEST_F(ShearReinforcementReportTest, OnePointLineAboveVRdcIsDesigned) {
 // gets box T11 085-08-15 (Ø8) 82.5 mm from the lower face, d = 250 − 82.5 − 12.5 − 4 =
 // 151 mm, z = min(135.9; 151 − 35 − 30) = 86 mm; with ν = 0.75 (DIN EN 1992-1-1/NA, 6.2.3 (3))
 // 0.3 vRd,max = 0.3 · 0.75 · 11.333 · 0.086 · 0.5 · 1000 = 109.65 kN/m. 400 kN/m lies above: no bars
-// carry it (as no QSR element does), the result says that no design is possible, and the
-// input data name the reason instead of asw ≥ −10000.
+// carry it (as no QSR element does), the result says that no design is possible and why, and
+// the input data name the reason instead of asw ≥ −10000.
 TEST_F(ShearReinforcementReportTest, LineAboveMaxResistanceHasNoDesign) {
   for (int kind : {kShearReinfBars, kShearReinfQsr}) {
     SCOPED_TRACE(kind);
@@ -226,7 +226,9 @@ TEST_F(ShearReinforcementReportTest, LineAboveMaxResistanceHasNoDesign) {
     const std::string section = ShearSection(page, kind);
     const std::string verdict = Html5libVerdict(page, "above" + std::to_string(kind) + ".htm");
     EXPECT_EQ(verdict.substr(0, 3), "OK ") << verdict;
-    EXPECT_TRUE(Has(section, "<b>" + noDesign)) << "the chosen reinforcement";
+    // the chosen reinforcement names the reason the design rows name: the load above 0.3 vRd,max
+    EXPECT_TRUE(Has(section, "\u2718 " + noDesign + " (v<sub>Ed</sub> &gt; 0.3\u2022v<sub>Rd.max</sub>)</span>"))
+        << "the chosen reinforcement";
     EXPECT_FALSE(Has(section, "asw = ")) << "no bars listed";
     EXPECT_FALSE(Has(page, "-10000"));
     EXPECT_TRUE(Has(page, " asw: v<sub>Ed</sub> > 0.3\u2022v<sub>Rd.max</sub>; "));

@@ -4,10 +4,17 @@ A page is read with html5lib as the lines a browser shows (markup dropped, a sub
 into its symbol as "vRd.max", a superscript as "^(3)"). A statement "label = … = value"
 (the pieces of a line between "; " and ": ") names the value its label carries. Then:
 
-- every symbol defined: a symbol a line substitutes with a number is named on the page;
+- every symbol defined: a symbol a chain substitutes with a number is named on the page
+  ("σcp = nx.Ed/B2 = 598.00/250 = 2.39"), the chain read across its lines ("vRd.c' = formula"
+  over "vRd.c' = numbers", a table's "= …" rows) and where the numbers write a symbol out
+  ("CRd.c" as "0.15/1.50"), from the end of the formula; a page that leaves sections out is
+  not asked for definitions;
 - one symbol, one value: every label whose statements end in a number carries one value on
   a page (within the rounding of its printed digits): the shear design's z is the check
-  section's z, each reduction "red…" carries its own, μRds and μEds are not mixed;
+  section's z, each reduction "red…" carries its own, μRds and μEds are not mixed, the
+  element's h and l_s are not the member's depth or another length; and a symbol that chains
+  substitute carries one value wherever it is substituted (cot θ of the bars and cot θ_QSR
+  of the QSR elements are two symbols), in one unit or another of its lengths;
 - the labels of a page and the values they must carry (LABEL_RULES): the corbel's tie force
   z_Ed and its z_0 take the load v_Ed, h_Ed = 0.2·v_Ed of the utilisation (never v_Rd), and
   its comparison the z_Rd worked out above it; the input data's a_sw.prov is the asw that
@@ -182,6 +189,11 @@ def skeleton(side):
     return operands, operators
 
 
+# A symbol stands in the unit it is named in, or in another of its lengths' (m, cm, mm: "ρ =
+# as/(bw•d) = 3.35/(100•6.85)" in cm beside bw = 1.0 m and d = 68.5 mm).
+SCALES = (1.0, 10.0, 100.0, 1000.0, 0.1, 0.01, 0.001)
+
+
 def aligned(symbolic, numeric):
     """(symbol, number) of each operand a numeric side puts in the place of a symbolic side's:
     the whole sides where their operators agree, else where the numbers write a symbol out,
@@ -193,27 +205,32 @@ def aligned(symbolic, numeric):
     b, nops = skeleton(numeric)
     if ops == nops and len(a) == len(b):
         return list(zip(a, b))
-    # A number side that writes a symbol out ("C_Rd.c" as "0.15/1.50") has more operands; one
-    # that has fewer has worked a product out, and its operands stand for no one symbol.
-    if len(b) <= len(a):
-        return []
+    # A number side that writes a symbol out ("C_Rd.c" as "0.15/1.50") or works a product out
+    # ("0.9•d" as "61.7") is read from the end, as far as its operators agree with the symbols'.
     out = []
     for i in range(1, len(a) + 1):
-        if i > len(ops) or ops[-i] != nops[-i]:
+        if i > len(ops) or i > len(nops) or ops[-i] != nops[-i]:
             break
         out.append((a[-i], b[-i]))
     # three operands at least, so that a lone last factor is no match by chance
     return out if len(out) >= 3 else []
 
 
+def plain_cot(lines):
+    """The lines with "cot(θ)" written as the one symbol "cotθ" (and "cot(θQSR)" as "cotθQSR")."""
+    return [re.sub(r"\b(cot|tan)\(([^()]*)\)", r"\1\2", line) for line in lines]
+
+
 def substitutions(lines):
     """(symbol, number, statement) of every number a chain of the page substitutes for a
     symbol ("label = a•b = 1.0•2.0 = …"), its chain joined across lines."""
     out = []
-    for statement in joined_statements(lines):
+    for statement in joined_statements(plain_cot(lines)):
         sides = [side.strip() for side in re.split(r"\s*=\s*", statement)]
         for symbolic, numeric in zip(sides[1:], sides[2:]):
-            if not re.search(r"[A-Za-z\u0370-\u03ff]", symbolic) or re.search(r"[A-Za-z\u0370-\u03ff]", numeric):
+            # min and max are no symbols: "min(0.9•d; d-cv-30+a1) = min(61.7; 68.5-35.0-30+37.5)"
+            if not re.search(r"[A-Za-z\u0370-\u03ff]", symbolic) or \
+                    re.search(r"[A-Za-z\u0370-\u03ff]", re.sub(r"\b(?:min|max)(?=[(\[])", "", numeric)):
                 continue
             for symbol, number in aligned(symbolic, numeric):
                 symbol = symbol.rstrip("\u00b2\u00b3")
@@ -233,7 +250,7 @@ def substitution_faults(lines, pairs):
         if symbol not in named:
             continue
         value = value_of(number)
-        if not any(same(named[symbol], (value[0] * k, value[1] * k)) for k in (1.0, 1000.0, 0.001)):
+        if not any(same(named[symbol], (value[0] * k, value[1] * k)) for k in SCALES):
             faults.append("%s is %s on the page, and %s in %s" % (symbol, named[symbol][0], number, statement))
     return faults
 
@@ -252,7 +269,7 @@ def substituted_twice_faults(lines):
             first[symbol] = (value, statement)
             continue
         seen = first[symbol][0]
-        if not any(same(seen, (value[0] * k, value[1] * k)) for k in (1.0, 1000.0, 0.001)):
+        if not any(same(seen, (value[0] * k, value[1] * k)) for k in SCALES):
             faults.append("%s is substituted with two values on the page: %s (%s) and %s (%s)" %
                           (symbol, seen[0], first[symbol][1], number, statement))
             first[symbol] = (value, statement)  # told once per change
@@ -272,7 +289,7 @@ def definition_faults(lines):
     page: some statement names it ("z = 41.0 mm", "d=68.5 mm", "ω = 1-√(1-2•μEds) = 0.0316"),
     so that no number stands for a symbol the reader cannot look up (a squared symbol, "d²",
     is its symbol)."""
-    text = "\n".join(lines)
+    text = "\n".join(plain_cot(lines))
     faults = []
     seen = set(CODE_SYMBOLS)
     for symbol, number, statement in substitutions(lines):
@@ -372,7 +389,7 @@ def qsr_strut_faults(lines):
     faults = []
     b2 = None
     for line in lines:
-        m = re.search(r"h = B2 = (\d+) mm", line)
+        m = re.search(r"(?<![\w.])B2 = (\d+) mm", line)
         if m:
             b2 = int(m.group(1))
         m = re.search(r"cot\(θQSR\) = (" + NUMBER + r"); θQSR", line)
