@@ -235,6 +235,40 @@ TEST_F(ShearReinforcementReportTest, LineAboveMaxResistanceHasNoDesign) {
   }
 }
 
+// One failure, one reason: a design that finds nothing because the load lies above 0.3 vRd,max
+// (c, C20/25, 400 kN/m: 109.65 kN/m at B2 250 as above; at B2 160 less still, and too thin for
+// QSR elements too) is told by that reason wherever the page names it, in the short and the
+// full form: the check's v_Rd.asw, the design section and the chosen reinforcement. The short
+// form said "no arrangement … carries the load" and the bars' list "B2 < 200 mm" (the QSR
+// elements' rule) where the check said v_Ed > 0.3 v_Rd.max.
+TEST_F(ShearReinforcementReportTest, OneReasonForAFailedDesign) {
+  const std::string reason = " (v<sub>Ed</sub> &gt; 0.3\u2022v<sub>Rd.max</sub>)";
+  for (int kind : {kShearReinfBars, kShearReinfQsr}) {
+    for (double B2 : {0.16, 0.25}) {
+      SCOPED_TRACE(std::to_string(kind) + " B2 " + std::to_string(B2));
+      ConstantLine(400.0);
+      auto joint = ShearJoint(kWSC, kind, B2, 400.0);
+      ASSERT_EQ(joint->GetRequiredAsw(&joint->Element, nullptr, false), kAswAboveMaxResistance);
+      const std::string noDesign = kCross + " " + theApp().GetText(kind == kShearReinfBars ? 235 : 204, 0);
+      for (const int form : {Protocol::kShortForm, Protocol::kFullForm}) {
+        SCOPED_TRACE(form);
+        report.ProtocolType = form;
+        const std::string page = Report(*joint);
+        int named = 0;
+        for (std::size_t at = page.find(noDesign); at != std::string::npos; at = page.find(noDesign, at + 1)) {
+          ++named;
+          EXPECT_EQ(page.substr(at + noDesign.size(), reason.size()), reason) << page.substr(at, 200);
+        }
+        EXPECT_GE(named, 1);
+        EXPECT_FALSE(Has(page, "B2 &lt; 200 mm")) << "a reason of its own";
+        EXPECT_FALSE(Has(page, "B2 < 200 mm")) << "a reason of its own";
+        EXPECT_FALSE(Has(page, theApp().GetText(342, 0))) << "no arrangement carries the load";
+      }
+    }
+  }
+  report.ProtocolType = Protocol::kFullForm;
+}
+
 // Every report of a joint whose verdict passes, over the systems c to f, every kind of shear
 // reinforcement and loads below and above vRd,c: no failure mark, no infinite quotient and no
 // negative result anywhere.
