@@ -96,7 +96,10 @@ void Protocol::WriteCorbelCheck(const ReportContext& c) {
   });
   // Row B
   LeftCellRow(s, [&]() {
-    s << kB << c.Text(126) << kColonBlank << kBEnd << kBr << kB
+    // per metre of the corbel (its width along the joint is L), and ν by its value, on a line
+    // before the formula that substitutes them
+    s << kB << c.Text(126) << kColonBlank << kBEnd << kBr << "b<sub>w</sub> = " << "1.0" << " m; " << kNu << " = ";
+    s.AtLeast(concrete.GetNu(true), 3) << kBr << kB
       << "v<sub>Rd.MONTAK.max</sub> = 0.3\u2022v<sub>Rd.max</sub> = " << kBEnd << "0.3\u20220.5\u2022" << kNu
       << "\u2022z\u2022f<sub>cd</sub>\u2022b<sub>w</sub>; \u03BD \u2264 0.7-f<sub>ck</sub>/200; \u03BD \u2265 0.5" << kBr
       << kB << "v<sub>Rd.MONTAK.max</sub> = 0.3\u2022v<sub>Rd.max</sub> = " << kBEnd;

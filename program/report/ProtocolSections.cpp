@@ -319,8 +319,9 @@ void Protocol::WriteInputData(const ReportContext& c) {
     << kTFoot << kTFootEnd << kTBody;
   // Length row
   s << kTr << kTdLeft;
-  if (corbel) s << c.Text(120) << " bw = ";
-  else s << c.Text(113) << " L = ";
+  // the corbel's width along the joint is the joint's length L; b_w is the metre its
+  // resistances are taken per
+  s << c.Text(corbel ? 120 : 113) << " L = ";
   s.Num(j.GetLength()) << " m" << kTdEnd << kTdLeft;
   if (j.Dynamic) s << c.Text(116);
   s << kNbsp << kTdEnd << kTrEnd;
@@ -394,7 +395,7 @@ void Protocol::WriteInputDataShort(const ReportContext& c) {
   s << "<a name=\"inputdata\"> </a>" << TableStart(c, false) << kTHead << kTr << kThLeft << c.Text(62) << kColonBlank
     << SystemName(c, system) << kNbsp << HtmlEscape(c.Concrete->GetName()) << "; "
     << HtmlEscape(c.Steel->GetName()) << kThEnd << kTrEnd << kTHeadEnd << kTFoot << kTFootEnd << kTBody;
-  s << kTr << kTdLeft << (corbel ? "bw = " : "L = ");
+  s << kTr << kTdLeft << "L = ";
   s.Num(j.GetLength()) << " m; ";
   if (j.Dynamic) s << c.Text(116) << "; ";
   if (HasB1(system)) {

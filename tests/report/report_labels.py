@@ -239,14 +239,14 @@ def substitutions(lines):
     return out
 
 
-def substitution_faults(lines, pairs):
+def substitution_faults(lines, pairs, found=None):
     """"label = a•b/c = 1.0•2.0/3.0 = …": each symbol that the page names by a value stands
     with that value where it is substituted (in the unit it is named in, or scaled by 10³)."""
     named = {}
     for label, value, _ in pairs:
         named.setdefault(label, value)
     faults = []
-    for symbol, number, statement in substitutions(lines):
+    for symbol, number, statement in (substitutions(lines) if found is None else found):
         if symbol not in named:
             continue
         value = value_of(number)
@@ -255,13 +255,13 @@ def substitution_faults(lines, pairs):
     return faults
 
 
-def substituted_twice_faults(lines):
+def substituted_twice_faults(lines, found=None):
     """One symbol, one value: a symbol that the page substitutes with two numbers that cannot
     stand for one value (in one unit or scaled by 10³) carries two values on the page, named
     or not ("(cotθ+tanθ) = (1.00+1.00)" beside "•cotθ = •1.2495")."""
     first = {}
     faults = []
-    for symbol, number, statement in substitutions(lines):
+    for symbol, number, statement in (substitutions(lines) if found is None else found):
         if symbol in SEVERAL_VALUES:
             continue
         value = value_of(number)
@@ -284,7 +284,7 @@ SYMBOL = re.compile(r"[A-Za-z\u0370-\u03ff][\w.'\u0370-\u03ff]*")
 CODE_SYMBOLS = {"\u03b3c", "\u03ba1", "\u03bd1", "tan\u03b8"}
 
 
-def definition_faults(lines):
+def definition_faults(lines, found=None):
     """Every symbol a line substitutes with a number ("z/d = 41.0/68.5") is defined on the
     page: some statement names it ("z = 41.0 mm", "d=68.5 mm", "ω = 1-√(1-2•μEds) = 0.0316"),
     so that no number stands for a symbol the reader cannot look up (a squared symbol, "d²",
@@ -292,7 +292,7 @@ def definition_faults(lines):
     text = "\n".join(plain_cot(lines))
     faults = []
     seen = set(CODE_SYMBOLS)
-    for symbol, number, statement in substitutions(lines):
+    for symbol, number, statement in (substitutions(lines) if found is None else found):
         if symbol in seen:
             continue
         if re.search(r"(?<![\w.\u0370-\u03ff])" + re.escape(symbol) + r"\s*=", text):
@@ -410,10 +410,11 @@ def page_label_faults(lines, texts):
     material data define f_cd): its definitions are not asked for."""
     pairs = named_values(lines)
     complete = not any(line.startswith(texts[351] + ":") for line in lines)
+    found = substitutions(lines)
     return (one_value_faults(pairs) + relation_faults(lines, pairs) + rule_faults(lines) +
-            substitution_faults(lines, pairs) + corbel_tie_faults(lines) + laid_asw_faults(lines) +
+            substitution_faults(lines, pairs, found) + corbel_tie_faults(lines) + laid_asw_faults(lines) +
             bending_heading_faults(lines, texts[344], texts[353], texts[160]) + qsr_strut_faults(lines) +
-            (definition_faults(lines) if complete else []) + substituted_twice_faults(lines))
+            (definition_faults(lines, found) if complete else []) + substituted_twice_faults(lines, found))
 
 
 def form_pair_faults(short_lines, full_lines):
@@ -440,22 +441,29 @@ def form_pair_faults(short_lines, full_lines):
 def joined_statements(lines):
     """The statements of the page with their chains joined across lines: a line that starts
     with "=" or "≥" goes on with the statement before it, as does a line that names the label
-    the line before named ("vRd.c' = formula" over "vRd.c' = numbers = value"); a note in
+    the line before named first ("vRd.c' = formula" over "vRd.c' = numbers = value", a formula
+    with notes after it too: "v = formula; ν ≤ 0.7-fck/200" over "v = numbers"); a note in
     brackets after a formula ("(c/0.5: DBV guideline; …)") is left out."""
     out = []
+    head = None  # the index in out of the line before's first statement
     for line in lines:
         pieces = split_statements(line)
         if not pieces:
             continue
         first = pieces[0]
         label = LABEL.match(first)
-        previous = LABEL.match(out[-1]) if out else None
+        previous = LABEL.match(out[head]) if head is not None else None
         if out and (first.startswith("=") or first.startswith("\u2265")):
             out[-1] = out[-1] + " " + first
             pieces = pieces[1:]
-        elif out and label and previous and label.group(1) == previous.group(1):
-            rest = first[label.end():]
-            out[-1] = out[-1] + " =" + rest
+        elif label and previous and label.group(1) == previous.group(1):
+            # the sides the line repeats ("= 0.3•vRd.max" again before its numbers) are read once
+            known = [side.strip() for side in re.split(r"\s*=\s*", out[head])]
+            sides = [side.strip() for side in re.split(r"\s*=\s*", first[label.end():])][1:]
+            while len(sides) > 1 and sides[0] in known:
+                sides = sides[1:]
+            out[head] = out[head] + " = " + " = ".join(sides)
             pieces = pieces[1:]
+        head = len(out) if pieces else head
         out += pieces
     return [re.sub(r"\s\((?:[^()]|\([^()]*\))*:(?:[^()]|\([^()]*\))*\)(?=\s*(?:=|$))", "", s) for s in out]
