@@ -490,7 +490,7 @@ TEST_F(ReportChainsTest, RandomDesignsOneValuePerSymbol) {
                             system.code == JointSystemCode::kWallSlabE;
       joint->SlabLeft = slabSide && chance(0.3);
       if (CJointCOR* corbel = joint->GetCorbel()) corbel->b4ds = chance(0.3);
-      if (!system.IsCorbel() && chance(0.3)) joint->nx = std::round(uniform(-80.0, 300.0));
+      if (!system.IsCorbel() && chance(0.3)) joint->nx = std::round(uniform(-80.0, 600.0));
       joint->SelectElement(system.IsCorbel() && joint->SlabLeft ? 1 : 0, -1, -1);
       joint->Design();
       if (joint->IsMomentJoint(&joint->Element) && chance(0.4))
@@ -502,6 +502,10 @@ TEST_F(ReportChainsTest, RandomDesignsOneValuePerSymbol) {
       written += 3;
     }
   }
+  // KEEP_CHAIN_PAGES: copied beside the other pages, into random/
+  if (const char* keep = std::getenv("KEEP_CHAIN_PAGES"))
+    std::filesystem::copy(pages, std::filesystem::path(keep) / "random",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   const auto [status, output] = CheckChains(pages);
   EXPECT_EQ(status, 0) << output;
   EXPECT_NE(output.find(std::to_string(written) + " pages"), std::string::npos) << output;
