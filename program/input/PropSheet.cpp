@@ -349,6 +349,13 @@ bool PropSheet::BuildPage(CPropPage* page) {
   page->window_ = page->CreateWindow(book_);
   if (!page->window_) return false;
   page->window_->SetBackgroundColour(ProgramDlg::LookBackground());
+  // The page's controls stand where they were made, each at the size it had then (a list at
+  // the size of an empty list), until the page's sizer places them. A tabbed book (GTK's
+  // notebook) sizes a page only when the toolkit allocates it, and the toolkit allocates the
+  // controls as they stand first: the report contents' lists got less than their scroll bars'
+  // least length (a Gtk-CRITICAL). The page takes its controls' size and places them now.
+  page->window_->Fit();
+  page->window_->Layout();
   book_->AddPage(page->window_, page->GetTitle());
   if (pane_) pane_->KeepWheelFromLists(*page->window_);
   TakeNumberKeys(*page->window_, page->EnterButton());

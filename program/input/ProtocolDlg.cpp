@@ -1,5 +1,6 @@
 #include "input/ProtocolDlg.h"
 
+#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
@@ -28,6 +29,21 @@ constexpr DialogDescription kProtocolDialog{};
 
 void Fill(wxListBox& list, const unsigned* texts, size_t count) {
   for (size_t i = 0; i < count; ++i) list.Append(PageText(texts[i]));
+}
+
+// The list at least as high as all its rows with its frame: wx reckons a row as high as the
+// text and 4 pixels, less than GTK's row, and the last row showed cut in half.
+void ShowEveryRow(wxListBox& list) {
+  auto* scrolled = static_cast<GtkWidget*>(list.GetHandle());
+  if (!GTK_IS_SCROLLED_WINDOW(scrolled)) return;
+  GtkWidget* tree = gtk_bin_get_child(GTK_BIN(scrolled));
+  if (!tree) return;
+  int least = 0, natural = 0;
+  // GTK measures the rows when asked for the width.
+  gtk_widget_get_preferred_width(tree, &least, &natural);
+  gtk_scrolled_window_set_propagate_natural_height(GTK_SCROLLED_WINDOW(scrolled), TRUE);
+  gtk_widget_get_preferred_height(scrolled, &least, &natural);
+  if (natural > list.GetBestSize().y) list.SetMinSize(wxSize(-1, natural));
 }
 
 int Selection(const wxListBox* list) { return list && list->GetSelection() >= 0 ? list->GetSelection() : 0; }
@@ -134,11 +150,13 @@ wxWindow* ProtocolPage::CreateWindow(wxWindow* parent) {
   auto* languageBox = new wxStaticBoxSizer(wxVERTICAL, page, Label("&Ausgabesprache:", "&Report language:"));
   auto* languages = new wxListBox(page, kLanguages);
   Fill(*languages, kLanguageTexts, std::size(kLanguageTexts));
+  ShowEveryRow(*languages);
   languageBox->Add(languages, 0, wxALL | wxEXPAND, 2);
   column->Add(languageBox, 0, wxALL | wxEXPAND, 4);
   auto* targetBox = new wxStaticBoxSizer(wxVERTICAL, page, Label("Ausgabe&programm:", "Output &program:"));
   auto* targets = new wxListBox(page, kTargets);
   Fill(*targets, kTargetTexts, std::size(kTargetTexts));
+  ShowEveryRow(*targets);
   targetBox->Add(targets, 0, wxALL | wxEXPAND, 2);
   column->Add(targetBox, 0, wxALL | wxEXPAND, 4);
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
