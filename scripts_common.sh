@@ -89,7 +89,7 @@ configure() {
     return
   fi
   echo "Configuring the build in build/ (cmake) ..."
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMONTAK_BENCH=ON "${QUICK_OPTIONS[@]}"
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMONTAK_BENCH=ON "${QUICK_OPTIONS[@]}" "${@:2}"
 }
 
 # What run.sh runs: the program and what it starts with (the web view module, the English
@@ -101,9 +101,11 @@ build_program() {
   cmake --build build -j "$(nproc)" --target montak_run
 }
 
-# What test.sh builds: every target, the benchmarks included, configured again.
+# What test.sh builds: every target, the benchmarks included, configured again; the core's
+# test programs only in the checked build (build_checked), which runs them under the
+# sanitizers: compiled by both builds they took a machine of two cores past CI's limit.
 build() {
-  configure again
+  configure again -DMONTAK_CORE_TESTS=OFF
   cmake --build build -j "$(nproc)"
 }
 

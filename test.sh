@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds every target (the program and what run.sh builds, the tests,
-# the installer and the benchmarks), and runs every test, each benchmark once and briefly among
-# them (a benchmark that cannot run fails here; no time is judged), as many at
-# once as there are processors: each GUI test in a process of its own on an X server and in a
-# home folder of its own (tests/gui/own-display.sh), the tests that start LibreOffice one at
-# a time. Then the checked build: the core tests once more, built with clang under
+# Installs what is missing, builds every target (the program and what run.sh builds, the GUI
+# and installer tests, the installer and the benchmarks), and runs those tests, each benchmark
+# once and briefly among them (a benchmark that cannot run fails here; no time is judged), as
+# many at once as there are processors: each GUI test in a process of its own on an X server
+# and in a home folder of its own (tests/gui/own-display.sh). Then the checked build: the core
+# tests (built there only, the tests that start LibreOffice one at a time), built with clang under
 # AddressSanitizer and UndefinedBehaviorSanitizer and run under a German locale (numbers never
 # follow it), the engineer's journey through the GUI and the text page's tests of texts that
 # go away (leak checks off: GTK, fontconfig and WebKit keep caches for the life of the
