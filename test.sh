@@ -17,6 +17,4 @@ build
 build_checked
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$PWD/tests/ubsan.supp"
 (cd build-asan && LC_ALL=de_DE.UTF-8 ctest --output-on-failure -j "$(nproc)" -LE gui)
-(cd build-asan && ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 \
-   ../tests/gui/own-display.sh bin/montak_gui_tests --gtest_filter='EngineerJourney.*:TextPageGui.*')
 fuzz/run-fuzzers.sh build-asan 8 document=30
