@@ -399,6 +399,57 @@ TEST_F(JointShearDesignTest, QsrWithAGivenSpacingMustStillCarryTheForce) {
   EXPECT_FALSE(DesignQsr());
 }
 
+// The QSR design chooses from the catalog it is handed, never from the design context's: the
+// context holds Ø10 elements (the design of QsrElementsInMixedLines), the catalog handed Ø6
+// ones of two and three anchors. With cot θ 1.281520, z 0.086, fyd 434.783 the Ø6 anchors
+// carry 0.006²·π/4/0.1/g·1.281520·0.086·434.783·1000 = 13.548/g kN/m: 0.25 → 54.19,
+// 0.20 → 67.74, 0.15 → 90.32 ≥ 80: sQ 0.15. Anchors over 0.5 m: trunc((0.5 − 0.05 −
+// 0.00001)/0.1) + 2 = 6, a mixed line of two three-anchor elements (partners of Ø6);
+// lines trunc((0.075 + 2.0)/0.15) = 13, 26 elements. The joint keeps nothing of it until
+// the result is kept.
+TEST_F(JointShearDesignTest, TheQsrDesignChoosesFromTheCatalogItIsHanded) {
+  AddShearElement(0.010, 2);
+  AddShearElement(0.010, 3);
+  ObjectPtrVector<QSRS> catalog;
+  for (int anchors : {2, 3}) {
+    auto q = std::make_unique<QSRS>();
+    q->d = 0.006;
+    q->h = 0.185;
+    q->AnchorCount = anchors;
+    q->l = 0.1 * anchors;
+    q->s = 0.1;
+    catalog.Add(std::move(q));
+  }
+  joint->ShearReinfType = kShearReinfQsr;
+  const ShearResult result = Shear().DesignShearQSR(Facts(), joint->GetShearLoads(&box), catalog);
+  ASSERT_TRUE(result.QsrValid);
+  EXPECT_EQ(result.QsrAnchorCount, 6);
+  EXPECT_EQ(result.QsrElementsPerLine, 2);
+  EXPECT_EQ(result.QsrCount3PerLine, 2);
+  EXPECT_EQ(result.QsrLineCount, 13);
+  EXPECT_EQ(result.QsrCount3Total, 26);
+  ASSERT_EQ(result.LaidLine.size(), 2u);
+  for (const QSRS& laid : result.LaidLine) {
+    EXPECT_DOUBLE_EQ(laid.d, 0.006);
+    EXPECT_DOUBLE_EQ(laid.sQ, 0.15);
+    EXPECT_EQ(laid.AnchorCount, 3);
+  }
+  EXPECT_FALSE(Shear().QsrValid);  // not kept yet
+  joint->SetShearResult(result);
+  EXPECT_TRUE(Shear().QsrValid);
+  EXPECT_DOUBLE_EQ(Shear().GetQSRS(0)->d, 0.006);
+  EXPECT_DOUBLE_EQ(Shear().GetQSRS(1)->sQ, 0.15);
+  EXPECT_TRUE(Shear().LaidLine.empty());  // the places hold the line
+
+  // An empty catalog handed: no element, no design, whatever the context holds.
+  const ObjectPtrVector<QSRS> none;
+  EXPECT_FALSE(Shear().DesignShearQSR(Facts(), joint->GetShearLoads(&box), none).QsrValid);
+  // The joint's own design hands the context's catalog: Ø10 elements at sQ 0.25.
+  joint->DesignShearReinforcement();
+  EXPECT_DOUBLE_EQ(Shear().GetQSRS(0)->d, 0.010);
+  EXPECT_DOUBLE_EQ(Shear().GetQSRS(0)->sQ, 0.25);
+}
+
 TEST_F(JointShearDesignTest, ThinMembersAndTheStrutFactorRange) {
   AddShearElement(0.010, 2);
   AddShearElement(0.010, 3);
