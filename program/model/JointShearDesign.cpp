@@ -127,14 +127,13 @@ void JointShearDesign::Keep(const ShearResult& result) {
 double JointShearDesign::GetLaidAsw(int kind) const {
   // Only what this design lays: where the concrete carries the line alone, the bars or
   // elements of an earlier design (still in their places) are not laid.
-  const ShearResult& r = *this;
   if (kind == kShearReinfBars)
-    return r.BarValid && r.BarCount > 0 && r.BarS > 0.00001 && r.BarSQ > 0.00001 ? BarShearArea(r.BarDs, r.BarS, r.BarSQ) : 0.0;
+    return BarValid && BarCount > 0 && BarS > 0.00001 && BarSQ > 0.00001 ? BarShearArea(BarDs, BarS, BarSQ) : 0.0;
   if (kind == kShearReinfQsr) {
     // Where the design laid no line, the places keep what an earlier design left there.
     const QSRS& first = places_[0];
-    return r.QsrValid && r.QsrLineCount > 0 && r.QsrElementsPerLine > 0 && first.sQ > 0.0 ? first.GetAreaPerLength(1.0) / first.sQ
-                                                                                        : 0.0;
+    return QsrValid && QsrLineCount > 0 && QsrElementsPerLine > 0 && first.sQ > 0.0 ? first.GetAreaPerLength(1.0) / first.sQ
+                                                                                    : 0.0;
   }
   return 0.0;
 }
