@@ -55,7 +55,7 @@ void BM_SelectAndDesign(benchmark::State& state) {
   joint->SetProject(&project);
   joint->vz = 50.0;
   joint->Length = 4.9;
-  joint->Layout().StandardLength1200 = false;
+  joint->SetStandardPieces(false, joint->Layout().SL800);
   for (auto _ : state) {
     joint->SelectElement(0, -1, -1);
     joint->Design();

@@ -327,5 +327,82 @@ class SystemDecisionsTest(unittest.TestCase):
         self.assertTrue(refused <= set(lines.values()), run.stderr[:2000])
 
 
+# The joint changes only through its own verbs: a report writer holds a const joint, and the
+# joint's shear design and element layout are read only outside it. Each write below stands
+# in a const writer of the report (with `Document` at hand) or in code outside the joint
+# (with a writable `joint`); the compiler must refuse each one, and the reads and setters of
+# the clean method compile.
+JOINT_WRITES = [
+    ('a report writer sets the shear force', 'Document->GetReportJoint()->SetShearForce(1.0);'),
+    ('a report writer sets the given sQ', 'Document->GetReportJoint()->Shear().sQ = 0.2;'),
+    ('a report writer sets sQ by the joint\'s setter', 'Document->GetReportJoint()->SetSQ(0.2);'),
+    ('a report writer marks the bar design valid', 'Document->GetReportJoint()->Shear().BarValid = true;'),
+    ('a report writer lays the joint out again', 'Document->GetReportJoint()->LayoutElements();'),
+    ('a report writer takes the joint as writable', 'CJoint* writable = Document->GetReportJoint(); (void)writable;'),
+    ('the 0.8 m pieces set on the layout', 'joint.Layout().SL800 = true;'),
+    ('the 1.2 m pieces set on the layout', 'joint.Layout().StandardLength1200 = false;'),
+    ('a piece added to the layout', 'joint.Layout().ElementLengths.Add(1.2);'),
+    ('the layout laid out again', 'joint.Layout().LayoutElements(2.0);'),
+    ('the given sQ set on the shear design', 'joint.Shear().sQ = 0.2;'),
+    ('the anchor diameter set on the shear design', 'joint.Shear().SeldA = 0.01;'),
+    ('the bar diameter set on the shear design', 'joint.Shear().BarDsGiven = 0.01;'),
+    ('the given sQ by the shear design\'s setter', 'joint.Shear().SetSQ(0.2);'),
+    ('a result set on the shear design', 'joint.Shear().BarValid = true;'),
+    ('a count set on the shear design', 'joint.Shear().QsrLineCount = 3;'),
+    ('a place set on the shear design', 'joint.Shear().SetQSRS(0, QSRS());'),
+    ('a place changed through its pointer', 'joint.Shear().GetQSRS(0)->sQ = 0.3;'),
+    ('a result kept by the shear design', 'joint.Shear().Keep(ShearResult());'),
+]
+
+JOINT_SCRATCH_HEAD = '''#include "model/Joint.h"
+#include "report/Protocol.h"
+
+class ScratchWriter : public Protocol {
+public:
+'''
+JOINT_SCRATCH_METHOD = '''  void Write{n}(CJoint& joint) const {{
+    {statement}
+  }}
+'''
+JOINT_SCRATCH_CLEAN = '''  double Clean(CJoint& joint) const {
+    joint.SetSQ(0.2);
+    joint.SetSeldA(0.01);
+    joint.SetBarDsGiven(0.01);
+    joint.SetQSRS(0, QSRS());
+    joint.SetStandardPieces(true, false);
+    joint.SetShearResult(ShearResult());
+    const CJoint* reported = Document->GetReportJoint();
+    return reported->Shear().GetSQ() + reported->Shear().BarSQ + reported->Layout().CountStandardElements() +
+           joint.Shear().GetQSRS(0)->sQ + (joint.Layout().SL800 ? 1.0 : 0.0);
+  }
+};
+'''
+
+
+class JointWritesTest(unittest.TestCase):
+    @unittest.skipUnless(COMPILER, 'no compiler given')
+    def test_the_compiler_refuses_each_write_outside_the_joints_verbs(self):
+        text, lines = JOINT_SCRATCH_HEAD, {}
+        for n, (name, statement) in enumerate(JOINT_WRITES):
+            lines[name] = text.count('\n') + 2
+            text += JOINT_SCRATCH_METHOD.format(n=n, statement=statement)
+        text += JOINT_SCRATCH_CLEAN
+        folder = pathlib.Path(tempfile.mkdtemp(prefix='joint-writes-build-'))
+        try:
+            source = folder / 'Scratch.cpp'
+            source.write_text(text, encoding='utf-8')
+            no_limit = '-ferror-limit=0' if 'clang' in pathlib.Path(COMPILER).name else '-fmax-errors=0'
+            run = subprocess.run([COMPILER, '-std=c++20', '-fsyntax-only', no_limit, '-I', str(ROOT / 'program'),
+                                  str(source)], capture_output=True, text=True, env={**os.environ, 'LC_ALL': 'C'})
+        finally:
+            shutil.rmtree(folder)
+        refused = {int(line) for line in re.findall(r'Scratch\.cpp:(\d+):\d+: error', run.stderr)}
+        for name, statement in JOINT_WRITES:
+            with self.subTest(write=name):
+                self.assertIn(lines[name], refused, statement)
+        # Nothing else refused: the clean method's reads and setters compile.
+        self.assertTrue(refused <= set(lines.values()), run.stderr[:2000])
+
+
 if __name__ == '__main__':
     unittest.main(argv=[sys.argv[0]], verbosity=2)

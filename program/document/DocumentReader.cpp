@@ -735,7 +735,7 @@ void DocumentReader::Apply() {
         if (joint->GetType() == system.code) joint->Element = *element;
   if (CJoint* selected = d.GetSelJoint()) {
     if (selectedElement_) selected->Element = *selectedElement_;
-    if (qsr_) selected->Shear().SeldA = seldA_;
+    if (qsr_) selected->SetSeldA(seldA_);
   }
   if (qsr_) d.Project.QsrOptions = *qsr_;
   if (report_) {

@@ -182,7 +182,7 @@ void CMONTAKDoc::WriteDocText(TextWriter& out, const ImportView* viewRecord) {
   }
 
   EmptyLines(out, 2);
-  Project.QsrOptions.WriteText(out, selected ? selected->Shear().SeldA : 0.0);  // with its name and key line
+  Project.QsrOptions.WriteText(out, selected ? selected->Shear().GetSeldA() : 0.0);  // with its name and key line
 
   EmptyLines(out, 2);
   SectionHead(out, kProtocol);

@@ -360,7 +360,7 @@ public:
   bool CanCreateReport() const { return true; }
   // What the report writer reads (ReportDocument): the selected joint, the page layout's
   // texts and margins, and the page settings of another document file.
-  CJoint* GetReportJoint() const override { return GetSelJoint(); }
+  const CJoint* GetReportJoint() const override { return GetSelJoint(); }
   ReportPage GetReportPage() const override;
   bool ReadReportFileEntry(const std::string& path, ReportFileEntry& entry) const override;
   // --- Report pictures (DrawingImage.cpp) ---

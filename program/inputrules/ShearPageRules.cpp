@@ -117,8 +117,8 @@ ShearPageValues LoadShearPage(const CJoint& joint, const Function& line, const Q
   ShearPageValues v;
   v.kind = joint.ShearReinfType;
   v.topRow = OptionRow(options.bTop);
-  v.anchorRow = AnchorDiameterRow(joint.Shear().SeldA);
-  v.barRow = BarDiameterRow(joint.Shear().BarDsGiven);
+  v.anchorRow = AnchorDiameterRow(joint.Shear().GetSeldA());
+  v.barRow = BarDiameterRow(joint.Shear().GetBarDsGiven());
   v.roundUpRow = OptionRow(options.bRoundUphA);
   v.tiledRow = OptionRow(options.bTiled);
   v.standardRow = OptionRow(options.bStandard);
@@ -126,7 +126,7 @@ ShearPageValues LoadShearPage(const CJoint& joint, const Function& line, const Q
   v.vEd = joint.vz;  // the system page's value: the joint's own vEd, which its constant line carries
   v.length = line.GetLength();
   v.asw = joint.asw * 10000.0;
-  v.sQ = joint.Shear().sQ * 1000.0;
+  v.sQ = joint.Shear().GetSQ() * 1000.0;
   SelectedPointValues(ListedLine(joint, line), selected, v.x, v.vEdX);
   if (std::fabs(v.x) < 1e-5) v.x = 0.0;
   if (std::fabs(v.vEdX) < 1e-5) v.vEdX = 0.0;
@@ -188,8 +188,8 @@ bool SetLineMode(Function& line, int lineMode, double vEd) {
 bool SetShearSpacing(CJoint& joint, double sQmm) {
   if (!std::isfinite(sQmm) || sQmm < 0.0) return false;
   const double metres = sQmm * 0.001;
-  if (!Differs(metres, joint.Shear().sQ)) return false;
-  joint.Shear().sQ = metres;
+  if (!Differs(metres, joint.Shear().GetSQ())) return false;
+  joint.SetSQ(metres);
   return true;
 }
 
@@ -197,8 +197,8 @@ bool SetAnchorDiameterRow(CJoint& joint, int row) {
   const double d = row >= 0 && row < static_cast<int>(kShearAnchorDiameters.size())
                        ? kShearAnchorDiameters[static_cast<std::size_t>(row)]
                        : 0.0;
-  if (!Differs(d, joint.Shear().SeldA)) return false;
-  joint.Shear().SeldA = d;
+  if (!Differs(d, joint.Shear().GetSeldA())) return false;
+  joint.SetSeldA(d);
   return true;
 }
 
@@ -206,8 +206,8 @@ bool SetBarDiameterRow(CJoint& joint, int row) {
   const double d = row >= 0 && row < static_cast<int>(kShearBarDiameters.size())
                        ? kShearBarDiameters[static_cast<std::size_t>(row)]
                        : 0.0;
-  if (!Differs(d, joint.Shear().BarDsGiven)) return false;
-  joint.Shear().BarDsGiven = d;
+  if (!Differs(d, joint.Shear().GetBarDsGiven())) return false;
+  joint.SetBarDsGiven(d);
   return true;
 }
 
@@ -239,14 +239,14 @@ bool StepLineLength(Function& line, bool upArrow) {
 }
 
 bool StepShearSpacing(CJoint& joint, bool upArrow) {
-  double s = joint.Shear().sQ;
+  double s = joint.Shear().GetSQ();
   if (upArrow)
     s = s < 0.001 ? 0.1 : s + 0.005;
   else
     s = s > 0.1 + kNoChange ? s - 0.005 : 0.0;
   s = WholeMm(s);
-  if (!Differs(s, joint.Shear().sQ)) return false;
-  joint.Shear().sQ = s;
+  if (!Differs(s, joint.Shear().GetSQ())) return false;
+  joint.SetSQ(s);
   return true;
 }
 

@@ -14,17 +14,6 @@ DesignContext& DefaultContext() {
   return context;
 }
 
-// The first catalog element with the wanted anchor count whose diameter and height lie
-// within 0.01 mm of the given element's, when the given element has the other count.
-QSRS* FindPartner(const ObjectPtrVector<QSRS>& catalog, const QSRS& element, int givenCount, int wantedCount) {
-  if (element.AnchorCount != givenCount) return nullptr;
-  for (QSRS* q : catalog) {
-    if (q && q->AnchorCount == wantedCount && std::fabs(q->d - element.d) <= 1e-5 && std::fabs(q->h - element.h) <= 1e-5)
-      return q;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 DesignContext& theDesignContext() { return g_current ? *g_current : DefaultContext(); }
@@ -78,11 +67,11 @@ Montak* DesignContext::FindElementForJoint(const Montak& element, const CJoint& 
 }
 
 QSRS* DesignContext::FindQsrsCount3Partner(const QSRS& element) const {
-  return FindPartner(QsrsCatalog, element, 2, 3);
+  return ::FindQsrsCount3Partner(QsrsCatalog, element);
 }
 
 QSRS* DesignContext::FindQsrsCount2Partner(const QSRS& element) const {
-  return FindPartner(QsrsCatalog, element, 3, 2);
+  return ::FindQsrsCount2Partner(QsrsCatalog, element);
 }
 
 // ---------------------------------------------------------------------------------------

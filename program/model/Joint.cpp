@@ -39,20 +39,20 @@ CJoint::CJoint(const ProjectDesign* project) : project_(project) {
   TakeElement(26);
   const auto& catalog = theDesignContext().QsrsCatalog;
   for (int i = 0; i < 2; ++i)
-    if (const QSRS* q = catalog.GetAt(i)) Shear().ShearElements[static_cast<std::size_t>(i)] = *q;
+    if (const QSRS* q = catalog.GetAt(i)) shear_.SetQSRS(i, *q);
 }
 
 CJoint::~CJoint() = default;
 
 bool CJoint::operator==(const CJoint& o) const {
+  const ShearResult& r = shear_;
+  const ShearResult& s = o.shear_;
   return static_cast<const JointInputs&>(*this) == static_cast<const JointInputs&>(o) &&
          layout_.SL800 == o.layout_.SL800 && layout_.StandardLength1200 == o.layout_.StandardLength1200 &&
          ElementName == o.ElementName &&
-         shear_.SeldA == o.shear_.SeldA && shear_.BarCount == o.shear_.BarCount &&
-         shear_.BarLineCount == o.shear_.BarLineCount && shear_.sQ == o.shear_.sQ &&
-         shear_.BarSQ == o.shear_.BarSQ && shear_.BarS == o.shear_.BarS && shear_.BarDs == o.shear_.BarDs &&
-         shear_.BarExtraAs == o.shear_.BarExtraAs && shear_.BarDsGiven == o.shear_.BarDsGiven &&
-         shear_.BarValid == o.shear_.BarValid;
+         shear_.GetSeldA() == o.shear_.GetSeldA() && r.BarCount == s.BarCount && r.BarLineCount == s.BarLineCount &&
+         shear_.GetSQ() == o.shear_.GetSQ() && r.BarSQ == s.BarSQ && r.BarS == s.BarS && r.BarDs == s.BarDs &&
+         r.BarExtraAs == s.BarExtraAs && shear_.GetBarDsGiven() == o.shear_.GetBarDsGiven() && r.BarValid == s.BarValid;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -381,7 +381,7 @@ ShearLoads CJoint::GetShearLoads(const Montak* element) const {
 
 void CJoint::DesignShearReinforcement() {
   if (ShearReinfType == kShearReinfQsr || ShearReinfType == kShearReinfBars)
-    shear_.Design(GetShearFacts(), GetShearLoads(&Element));
+    shear_.Keep(shear_.Design(GetShearFacts(), GetShearLoads(&Element), theDesignContext().QsrsCatalog));
 }
 
 bool CJoint::ConcreteCarriesShearLine(const Montak* element) const {

@@ -191,16 +191,32 @@ public:
   // Lays Length into element pieces (Layout). False, and nothing laid, while no document is
   // current.
   bool LayoutElements();
-  // The pieces of the element laid along the joint, and the standard piece it prefers.
+  // The pieces of the element laid along the joint, and the standard piece it prefers; read
+  // only: the setters of the standard piece and LayoutElements change it.
   const JointElementLayout& Layout() const { return layout_; }
-  JointElementLayout& Layout() { return layout_; }
+  // Both standard-piece flags as a stored record holds them, the element's length untouched
+  // (SetSL800 and SetStandardLength1200 are the page's).
+  void SetStandardPieces(bool standardLength1200, bool sl800) {
+    layout_.StandardLength1200 = standardLength1200;
+    layout_.SL800 = sl800;
+  }
   // Layout and shear-reinforcement design; runs after every change.
   virtual void Design();
   // The design of the shear reinforcement of member 2 (kinds 1 and 4), with what it reads of
   // the joint: its own values and, for an element, the load and resistances it is designed
-  // against.
+  // against. Read only: what the engineer gives it goes through the setters below, and it
+  // keeps what DesignShearReinforcement designs.
   const JointShearDesign& Shear() const { return shear_; }
-  JointShearDesign& Shear() { return shear_; }
+  // The shear element of place 0 to 9 (a place outside is ignored), the given transverse
+  // spacing sQ (m; up to 0.049 free), the anchor diameter chosen for the QSR design SeldA and
+  // the bar diameter given for the bar design BarDsGiven (m; 0 free).
+  void SetQSRS(int place, const QSRS& element) { shear_.SetQSRS(place, element); }
+  void SetSQ(double value) { shear_.SetSQ(value); }
+  void SetSeldA(double value) { shear_.SetSeldA(value); }
+  void SetBarDsGiven(double value) { shear_.SetBarDsGiven(value); }
+  // Keeps a shear design's result as DesignShearReinforcement keeps it: a design made
+  // elsewhere (a drawing's test draws the design it gives).
+  void SetShearResult(const ShearResult& result) { shear_.Keep(result); }
   ShearFacts GetShearFacts() const;
   ShearLoads GetShearLoads(const Montak* element) const;
   // The shear-reinforcement step of Design: QSR elements for kind 4, bars for kind 1, for

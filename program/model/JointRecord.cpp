@@ -29,7 +29,7 @@ void WriteJointRecord(const CJoint& joint, TextWriter& out) {
                     conical, joint.WithCorbelResist, joint.bCDev, joint.b4ds})
     out << flag << ' ';
   out << joint.ShearReinfType << ' ';
-  out << joint.Shear().sQ << ' ';
+  out << joint.Shear().GetSQ() << ' ';
   if (const CJointCOR* corbel = joint.GetCorbel())
     for (double v : {corbel->cvr, corbel->cvu, corbel->lc, corbel->ac, corbel->al, corbel->at}) out << v << ' ';
 }
@@ -51,11 +51,14 @@ bool ReadJointRecord(CJoint& joint, TextStream& in, double V) {
   if (V > 2020.0151) in >> joint.sele >> joint.selds;
   in >> joint.ALType >> joint.SFType;
   bool fixed = false;  // derived from my, read and dropped
-  in >> joint.Perp >> joint.SlabLeft >> fixed >> joint.Dynamic >> joint.Layout().StandardLength1200;
-  if (V > 2020.0031)
-    in >> joint.Layout().SL800;
-  else
-    joint.Layout().SL800 = false;
+  bool standard1200 = joint.Layout().StandardLength1200;
+  bool sl800 = false;  // older files have no 0.8 m pieces
+  in >> joint.Perp >> joint.SlabLeft >> fixed >> joint.Dynamic >> standard1200;
+  if (V > 2020.0031) {
+    sl800 = joint.Layout().SL800;
+    in >> sl800;
+  }
+  joint.SetStandardPieces(standard1200, sl800);
   if (V > 1.021) {
     bool conical = false;  // no longer used, read and dropped
     in >> conical;
@@ -74,7 +77,11 @@ bool ReadJointRecord(CJoint& joint, TextStream& in, double V) {
     if (V < 2020.0071 && kind > 0) ++kind;  // older files had no kind for bars
     joint.ShearReinfType = kind;
   }
-  if (V > 2020.0221) in >> joint.Shear().sQ;
+  if (V > 2020.0221) {
+    double sQ = joint.Shear().GetSQ();
+    in >> sQ;
+    joint.SetSQ(sQ);
+  }
   if (CJointCOR* corbel = joint.GetCorbel()) {
     in >> corbel->cvr >> corbel->cvu;
     if (V > 0.9001) in >> corbel->lc;

@@ -203,7 +203,7 @@ double CJoint::GetShearReinfResistance(const Montak* element, const QSRS* shearE
       const double a = GetRequiredAsw(element, shearElement, false);
       if (std::fabs(a) < 0.00001) return 0.0;
       const double cot = GetQsrStrutFactor(element);
-      if (provided) return shear.ShearElements[0].GetShearResistance(cot, z, fyd);
+      if (provided) return shear.GetQSRS(0)->GetShearResistance(cot, z, fyd);
       return std::max(0.0, a) * fyd * z * cot * 1000.0;  // asw · fyd · z · cot θ, Eq. (6.8)
     }
     default:

@@ -5,7 +5,7 @@
 
 #include "base/Constants.h"
 #include "base/NumberFormat.h"
-#include "model/DesignContext.h"
+#include "model/DesignContext.h"  // the language texts
 #include "model/JointFormulas.h"
 #include "model/JointInputs.h"
 #include "model/JointShearDesign.h"
@@ -94,21 +94,16 @@ double MinShearReinforcementRatio(const Material& concrete, const Material& stee
 // Shear elements
 
 void JointShearDesign::SetQSRS(int place, const QSRS& element) {
-  if (place >= 0 && place < kShearElementCount) ShearElements[static_cast<std::size_t>(place)] = element;
+  if (place >= 0 && place < kShearElementCount) places_[static_cast<std::size_t>(place)] = element;
 }
 
 const QSRS* JointShearDesign::GetQSRS(int place) const {
   if (place < 0 || place >= kShearElementCount) return nullptr;
-  return &ShearElements[static_cast<std::size_t>(place)];
-}
-
-QSRS* JointShearDesign::GetQSRS(int place) {
-  if (place < 0 || place >= kShearElementCount) return nullptr;
-  return &ShearElements[static_cast<std::size_t>(place)];
+  return &places_[static_cast<std::size_t>(place)];
 }
 
 double JointShearDesign::GetShearSpacing(int kind) const {
-  if (kind == kShearReinfQsr) return ShearElements[0].sQ;
+  if (kind == kShearReinfQsr) return places_[0].sQ;
   if (kind == kShearReinfBars) return BarSQ;
   return 0.0;
 }
@@ -116,11 +111,17 @@ double JointShearDesign::GetShearSpacing(int kind) const {
 // ---------------------------------------------------------------------------------------
 // The design
 
-void JointShearDesign::Design(const ShearFacts& facts, const ShearLoads& loads) {
-  if (facts.kind == kShearReinfQsr)
-    DesignShearQSR(facts, loads);
-  else if (facts.kind == kShearReinfBars)
-    DesignShearBars(facts, loads);
+ShearResult JointShearDesign::Design(const ShearFacts& facts, const ShearLoads& loads,
+                                     const ObjectPtrVector<QSRS>& catalog) const {
+  if (facts.kind == kShearReinfQsr) return DesignShearQSR(facts, loads, catalog);
+  if (facts.kind == kShearReinfBars) return DesignShearBars(facts, loads);
+  return *this;
+}
+
+void JointShearDesign::Keep(const ShearResult& result) {
+  static_cast<ShearResult&>(*this) = result;
+  for (std::size_t j = 0; j < LaidLine.size() && j < places_.size(); ++j) places_[j] = LaidLine[j];
+  LaidLine.clear();  // the places hold it
 }
 
 double JointShearDesign::GetLaidAsw(int kind) const {
@@ -130,7 +131,7 @@ double JointShearDesign::GetLaidAsw(int kind) const {
     return BarValid && BarCount > 0 && BarS > 0.00001 && BarSQ > 0.00001 ? BarShearArea(BarDs, BarS, BarSQ) : 0.0;
   if (kind == kShearReinfQsr) {
     // Where the design laid no line, the places keep what an earlier design left there.
-    const QSRS& first = ShearElements[0];
+    const QSRS& first = places_[0];
     return QsrValid && QsrLineCount > 0 && QsrElementsPerLine > 0 && first.sQ > 0.0 ? first.GetAreaPerLength(1.0) / first.sQ
                                                                                     : 0.0;
   }
@@ -140,34 +141,35 @@ double JointShearDesign::GetLaidAsw(int kind) const {
 // ---------------------------------------------------------------------------------------
 // QSR design
 
-bool JointShearDesign::DesignShearQSR(const ShearFacts& facts, const ShearLoads& loads) {
-  QsrAnchorCount = QsrElementsPerLine = QsrLineCount = 0;
-  QsrCount2PerLine = QsrCount3PerLine = QsrCount2Total = QsrCount3Total = 0;
-  QsrExtraAs = 0.0;
-  LaidForBars = false;
+ShearResult JointShearDesign::DesignShearQSR(const ShearFacts& facts, const ShearLoads& loads,
+                                             const ObjectPtrVector<QSRS>& catalog) const {
+  ShearResult r = *this;  // the bar design's result stays as kept; no line laid yet
+  r.QsrAnchorCount = r.QsrElementsPerLine = r.QsrLineCount = 0;
+  r.QsrCount2PerLine = r.QsrCount3PerLine = r.QsrCount2Total = r.QsrCount3Total = 0;
+  r.QsrExtraAs = 0.0;
+  r.LaidForBars = false;
   const Material* concrete = facts.concrete;
   const Material* steel = facts.steel;
-  if (facts.kind != kShearReinfQsr || !concrete || !steel) return false;
+  if (facts.kind != kShearReinfQsr || !concrete || !steel) return r;
 
-  const DesignContext& context = theDesignContext();
-  QsrValid = false;
-  ShearReinfLength = loads.line.GetLengthAbove(loads.LayAbove());
+  r.QsrValid = false;
+  r.ShearReinfLength = loads.line.GetLengthAbove(loads.LayAbove());
   const double cot = loads.cotQsr;
   const double vEd = loads.vEd;
   const double fyd = steel->GetFyd();
-  QsrExtraAs = AdditionalLongitudinalAs(cot, vEd, fyd);
+  r.QsrExtraAs = AdditionalLongitudinalAs(cot, vEd, fyd);
   // The largest value decides, not the length above vRd,c: a line above vRd,c at one point
   // only (a line of one point at the start) needs elements too.
   if (ConcreteCarries(vEd, loads.LayAbove())) {
-    QsrValid = true;  // the concrete carries the shear force alone, and the bars their force
-    return true;
+    r.QsrValid = true;  // the concrete carries the shear force alone, and the bars their force
+    return r;
   }
-  LaidForBars = ConcreteCarries(vEd, loads.vRdc);
+  r.LaidForBars = ConcreteCarries(vEd, loads.vRdc);
 
   const double clearHeight = facts.B2 - facts.cv2 - facts.cv3;
   const double dMax = LargestShearDiameter(facts.B2);
-  const bool diameterGiven = std::fabs(SeldA) >= 0.00001;
-  const bool spacingGiven = sQ > 0.049;
+  const bool diameterGiven = std::fabs(seldA_) >= 0.00001;
+  const bool spacingGiven = sQ_ > 0.049;
   const double z = loads.z;
   const double fck = concrete->Fck;
   const double rhoMin = MinShearReinforcementRatio(*concrete, *steel);
@@ -176,18 +178,18 @@ bool JointShearDesign::DesignShearQSR(const ShearFacts& facts, const ShearLoads&
   double g = 0.0;
   // Above the maximum shear resistance no element carries the line: no design.
   const bool carried = WithinMaxResistance(vEd, loads.vRdMax);
-  for (const QSRS* candidate : context.QsrsCatalog) {
+  for (const QSRS* candidate : catalog) {
     if (!carried) break;
     if (!candidate) continue;
     QSRS m = *candidate;  // the catalog itself never changes
     // The line rules know elements of two and three anchors.
     if (m.AnchorCount != 2 && m.AnchorCount != 3) continue;
     if (!m.Fits(clearHeight, facts.qsr) || m.d > dMax) continue;
-    if (diameterGiven && std::fabs(SeldA - m.d) > 0.00001) continue;
+    if (diameterGiven && std::fabs(seldA_ - m.d) > 0.00001) continue;
     if (m.s > m.GetMaxSpacing(facts.B2, fck) + 0.00001) continue;
 
     const double sQmax = m.GetMaxTransverseSpacing(facts.B2, fck, facts.qsr);
-    const double start = spacingGiven ? std::min(sQmax + 0.05, sQ + 0.05) : 0.55;
+    const double start = spacingGiven ? std::min(sQmax + 0.05, sQ_ + 0.05) : 0.55;
     double lastTried = 0.0;
     g = FindTransverseSpacing(
         start, m.s + 0.05, sQmax, spacingGiven, rhoMin, vEd,
@@ -201,73 +203,74 @@ bool JointShearDesign::DesignShearQSR(const ShearFacts& facts, const ShearLoads&
     m.sQ = g;
 
     // Anchors along the shear-reinforcement length, and the elements of one line across it.
-    const double anchors = std::trunc((ShearReinfLength - m.s / 2.0 - 0.00001) / m.s) + 2.0;
+    const double anchors = std::trunc((r.ShearReinfLength - m.s / 2.0 - 0.00001) / m.s) + 2.0;
     if (anchors > 3.0 * kShearElementCount) continue;  // more than the ten places can hold
     const int n = ClampToInt(anchors);
     const QSRS* partner =
-        m.AnchorCount == 2 ? context.FindQsrsCount3Partner(*candidate) : context.FindQsrsCount2Partner(*candidate);
+        m.AnchorCount == 2 ? FindQsrsCount3Partner(catalog, *candidate) : FindQsrsCount2Partner(catalog, *candidate);
     const int perLine = partner ? MixedLineElements(n) : CountQSRSRows(n, m.AnchorCount == 2, m.AnchorCount == 3);
     if (perLine > kShearElementCount) continue;  // the ten places cannot hold the line
 
-    QsrAnchorCount = n;
-    QsrElementsPerLine = perLine;
+    r.QsrAnchorCount = n;
+    r.QsrElementsPerLine = perLine;
     for (int j = 0; j < perLine; ++j) {
       const int count = partner ? MixedLineAnchors(j, n) : m.AnchorCount;
       QSRS place = count == m.AnchorCount ? m : *partner;
       place.sQ = g;
-      SetQSRS(j, place);
-      ++(count == 2 ? QsrCount2PerLine : QsrCount3PerLine);
+      r.LaidLine.push_back(place);
+      ++(count == 2 ? r.QsrCount2PerLine : r.QsrCount3PerLine);
     }
     found = true;
     break;
   }
 
   if (found) {
-    QsrValid = true;
-    QsrLineCount = ClampToInt((g / 2.0 + facts.length) / g);
+    r.QsrValid = true;
+    r.QsrLineCount = ClampToInt((g / 2.0 + facts.length) / g);
     // Products in double, so that a joint length from a broken file cannot overflow them.
-    QsrCount2Total = ClampToInt(static_cast<double>(QsrCount2PerLine) * QsrLineCount);
-    QsrCount3Total = ClampToInt(static_cast<double>(QsrLineCount) * QsrCount3PerLine);
+    r.QsrCount2Total = ClampToInt(static_cast<double>(r.QsrCount2PerLine) * r.QsrLineCount);
+    r.QsrCount3Total = ClampToInt(static_cast<double>(r.QsrLineCount) * r.QsrCount3PerLine);
   }
-  if (!TakesQsrElements(facts.B2)) QsrValid = false;
-  return QsrValid;
+  if (!TakesQsrElements(facts.B2)) r.QsrValid = false;
+  return r;
 }
 
 // ---------------------------------------------------------------------------------------
 // Bar design
 
-bool JointShearDesign::DesignShearBars(const ShearFacts& facts, const ShearLoads& loads) {
-  BarLineCount = BarCount = 0;
-  BarExtraAs = BarS = BarDs = BarSQ = 0.0;
-  LaidForBars = false;
+ShearResult JointShearDesign::DesignShearBars(const ShearFacts& facts, const ShearLoads& loads) const {
+  ShearResult r = *this;  // the QSR design's result stays as kept
+  r.BarLineCount = r.BarCount = 0;
+  r.BarExtraAs = r.BarS = r.BarDs = r.BarSQ = 0.0;
+  r.LaidForBars = false;
   const Material* concrete = facts.concrete;
   const Material* steel = facts.steel;
-  if (facts.kind != kShearReinfBars || !concrete || !steel) return false;
+  if (facts.kind != kShearReinfBars || !concrete || !steel) return r;
 
-  BarValid = false;
-  ShearReinfLength = loads.line.GetLengthAbove(loads.LayAbove());
+  r.BarValid = false;
+  r.ShearReinfLength = loads.line.GetLengthAbove(loads.LayAbove());
   const double vEd = loads.vEd;
   const double fyd = steel->GetFyd();
-  BarExtraAs = AdditionalLongitudinalAs(GetCotThetaBars(), vEd, fyd);
+  r.BarExtraAs = AdditionalLongitudinalAs(GetCotThetaBars(), vEd, fyd);
   if (ConcreteCarries(vEd, loads.LayAbove())) {
-    BarValid = true;  // the concrete carries the shear force alone, and the bars their force
-    return true;
+    r.BarValid = true;  // the concrete carries the shear force alone, and the bars their force
+    return r;
   }
-  LaidForBars = ConcreteCarries(vEd, loads.vRdc);
-  if (!WithinMaxResistance(vEd, loads.vRdMax)) return false;  // no bars carry it
+  r.LaidForBars = ConcreteCarries(vEd, loads.vRdc);
+  if (!WithinMaxResistance(vEd, loads.vRdMax)) return r;  // no bars carry it
 
   const double dMax = LargestShearDiameter(facts.B2);
-  const bool diameterGiven = std::fabs(BarDsGiven) >= 0.00001;
+  const bool diameterGiven = std::fabs(barDsGiven_) >= 0.00001;
   const double sMax = facts.sMax + 0.00001;
   const double sQmax = facts.sQmax;
-  const bool spacingGiven = sQ > 0.049;
-  const double start = spacingGiven ? std::min(sQmax + 0.05, sQ + 0.05) : 0.55;
+  const bool spacingGiven = sQ_ > 0.049;
+  const double start = spacingGiven ? std::min(sQmax + 0.05, sQ_ + 0.05) : 0.55;
   const double z = loads.z;
   const double rhoMin = MinShearReinforcementRatio(*concrete, *steel);
 
   for (int dsMm : kBarDiameters) {
     const double ds = dsMm / 1000.0;
-    if (diameterGiven && std::fabs(ds - BarDsGiven) > 0.00001) continue;
+    if (diameterGiven && std::fabs(ds - barDsGiven_) > 0.00001) continue;
     if (ds > dMax) break;
     for (int n = 10; n >= 2; --n) {
       const double s = n == 3 && facts.B2 < 0.2199 ? 0.14 : n * 50 / 1000.0;
@@ -276,18 +279,18 @@ bool JointShearDesign::DesignShearBars(const ShearFacts& facts, const ShearLoads
       const double Q = FindTransverseSpacing(
           start, s + 0.0499, sQmax, spacingGiven, rhoMin, vEd,
           [&](double q) { return BarShearArea(ds, s, q); },
-          [&](double q) { return BarShearArea(ds, s, q) * z * fyd * 1000.0; }, BarSQ);
+          [&](double q) { return BarShearArea(ds, s, q) * z * fyd * 1000.0; }, r.BarSQ);
       if (!(Q > 0.0)) continue;
-      BarValid = true;
-      BarCount = ClampToInt(std::trunc((ShearReinfLength - s / 2.0 - 0.001) / s) + 2.0);
-      BarSQ = Q;
-      BarS = s;
-      BarDs = ds;
-      BarLineCount = BarLinesAlong(facts.length, Q);
-      return true;
+      r.BarValid = true;
+      r.BarCount = ClampToInt(std::trunc((r.ShearReinfLength - s / 2.0 - 0.001) / s) + 2.0);
+      r.BarSQ = Q;
+      r.BarS = s;
+      r.BarDs = ds;
+      r.BarLineCount = BarLinesAlong(facts.length, Q);
+      return r;
     }
   }
-  return false;  // BarSQ keeps the last spacing tried
+  return r;  // BarSQ keeps the last spacing tried
 }
 
 double JointShearDesign::GetShearReinfPosition(const ShearFacts& facts, int i) const {
@@ -301,15 +304,15 @@ double JointShearDesign::GetShearReinfPosition(const ShearFacts& facts, int i) c
 
 const QSRS* JointShearDesign::FindThreeAnchorElement() const {
   for (int i = 0; i < 3; ++i)
-    if (ShearElements[static_cast<std::size_t>(i)].AnchorCount == 3) return &ShearElements[static_cast<std::size_t>(i)];
+    if (places_[static_cast<std::size_t>(i)].AnchorCount == 3) return &places_[static_cast<std::size_t>(i)];
   return nullptr;
 }
 
 std::string JointShearDesign::GetQSR2Text(const ShearFacts& facts) const {
   std::string text;
-  if (QsrValid && ShearElements[0].AnchorCount == 2) {
+  if (QsrValid && places_[0].AnchorCount == 2) {
     if (facts.qsr.bTiled)
-      text = FormatInt(QsrCount2PerLine) + " x " + ShearElements[0].GetDesignation(true, false, 0) + kFiveBlanks;
+      text = FormatInt(QsrCount2PerLine) + " x " + places_[0].GetDesignation(true, false, 0) + kFiveBlanks;
     if (QsrLineCount == 0) text = kNoReinforcementNeeded;
   }
   return text;
@@ -337,7 +340,7 @@ std::string JointShearDesign::GetQSRCountText(const ShearFacts& facts, bool with
     if (QsrCount2PerLine > 0) text += GetQSR2Text(facts);
     if (QsrCount3PerLine > 0) text += GetQSR3Text(facts);
   } else {
-    text = "1 x " + ShearElements[0].GetDesignation(true, false, QsrAnchorCount) + kFiveBlanks;
+    text = "1 x " + places_[0].GetDesignation(true, false, QsrAnchorCount) + kFiveBlanks;
   }
   if (QsrLineCount == 0)
     text = kNoReinforcementNeeded;
@@ -350,7 +353,7 @@ std::string JointShearDesign::GetQSRSpacingText() const { return GetQSRSpacingTe
 
 std::string JointShearDesign::GetQSRSpacingText(const TextForm& form) const {
   if (!QsrValid || (QsrCount2PerLine < 1 && QsrCount3PerLine < 1)) return {};
-  return TransverseSpacingText(ShearElements[0].sQ, form);
+  return TransverseSpacingText(places_[0].sQ, form);
 }
 
 std::string JointShearDesign::GetQSRDesignText(const ShearFacts& facts, bool withDetail) const {
@@ -359,7 +362,7 @@ std::string JointShearDesign::GetQSRDesignText(const ShearFacts& facts, bool wit
 
 std::string JointShearDesign::GetQSRDesignText(const ShearFacts& facts, bool withDetail, const TextForm& form) const {
   if (!QsrValid || QsrLineCount == 0) return {};
-  const QSRS& first = ShearElements[0];
+  const QSRS& first = places_[0];
   std::string text = "\xCE\xA3 ";  // Σ
   if (facts.qsr.bTiled) {
     if (QsrCount2Total > 0 && first.AnchorCount == 2)

@@ -6,11 +6,15 @@
 //
 // The joint holds one (CJoint::Shear) and hands it what it reads of the joint: ShearFacts,
 // the joint's own values, and ShearLoads, the load and the resistances the design is designed
-// against. It never reads the joint itself, so it can be made, designed and read alone.
+// against, and the catalog of shear elements it chooses from. It never reads the joint or the
+// design context itself, so it can be made and designed alone. The joint keeps what a design
+// gives (Keep); outside the joint it is read only.
 #include <array>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "base/ObjectVector.h"
 #include "model/Function.h"
 #include "model/QSROptions.h"
 #include "model/QSRS.h"
@@ -49,28 +53,79 @@ struct ShearLoads {
   double LayAbove() const { return vRdc < vRdBars ? vRdc : vRdBars; }
 };
 
-class JointShearDesign {
+// What one design of the shear reinforcement gives (JointShearDesign::Design): the counts,
+// spacings and validity of the QSR design and of the bar design. A design starts from the
+// result kept before and changes what the kind it designs changes (the other kind's stays
+// as it was, and a failed bar design keeps the last spacing tried).
+struct ShearResult {
+  // The QSR design
+  int QsrAnchorCount = 0;
+  int QsrElementsPerLine = 0;
+  int QsrLineCount = 0;
+  int QsrCount2PerLine = 0;
+  int QsrCount3PerLine = 0;
+  int QsrCount2Total = 0;
+  int QsrCount3Total = 0;
+  bool QsrValid = false;
+  double ShearReinfLength = 0.0;  // m over which vEd exceeds the concrete resistance or vRd.bars
+  // The reinforcement was laid where the concrete carries vEd alone, for the bars' anchorage
+  // and laps (the truss's shift a_l; ShearLoads::vRdBars): either design.
+  bool LaidForBars = false;
+  double QsrExtraAs = 0.0;  // m²/m
+  // The elements of one line that this design laid, for places 0 on (empty: none laid, the
+  // places keep theirs).
+  std::vector<QSRS> LaidLine;
+
+  // The bar design
+  int BarCount = 0;
+  int BarLineCount = 0;  // lines of bars along the joint
+  bool BarValid = false;
+  double BarExtraAs = 0.0;  // m²/m
+  double BarSQ = 0.2;
+  double BarS = 0.0;
+  double BarDs = 0.0;
+};
+
+// The design holds the result it keeps (its fields, read through the joint only as const).
+class JointShearDesign : public ShearResult {
 public:
   static constexpr int kShearElementCount = 10;
 
-  // Places 0 to 9; a place outside is ignored.
+  // --- What the engineer gives the design ---
+  // The shear elements of places 0 to 9; a place outside is ignored (none).
   void SetQSRS(int place, const QSRS& element);
   const QSRS* GetQSRS(int place) const;
-  QSRS* GetQSRS(int place);
+  // Given transverse spacing, m; up to 0.049 free.
+  void SetSQ(double value) { sQ_ = value; }
+  double GetSQ() const { return sQ_; }
+  // Anchor diameter chosen for the QSR design, m; 0 free.
+  void SetSeldA(double value) { seldA_ = value; }
+  double GetSeldA() const { return seldA_; }
+  // Bar diameter given for the bar design, m; 0 free.
+  void SetBarDsGiven(double value) { barDsGiven_ = value; }
+  double GetBarDsGiven() const { return barDsGiven_; }
+
+  // --- The design ---
+  // The design of the kind, from the result kept: QSR elements for kind 4 (chosen from the
+  // catalog, in its order), bars for kind 1; for the others the result kept. Nothing changes
+  // until the result is kept (Keep).
+  ShearResult Design(const ShearFacts& facts, const ShearLoads& loads, const ObjectPtrVector<QSRS>& catalog) const;
+  // QSR elements (kind 4) and bars (kind 1) against the shear-force line: QsrValid and
+  // BarValid tell whether a design was found or none is needed; for another kind or without
+  // materials the counts are reset and the validity stays as kept.
+  ShearResult DesignShearQSR(const ShearFacts& facts, const ShearLoads& loads, const ObjectPtrVector<QSRS>& catalog) const;
+  ShearResult DesignShearBars(const ShearFacts& facts, const ShearLoads& loads) const;
+  // Keeps a design's result; the elements it laid take places 0 on (the places hold them, the
+  // result kept no line).
+  void Keep(const ShearResult& result);
+
   // Transverse spacing of the shear reinforcement of the kind: sQ of shear element 0 (QSR
   // elements), the bar design's sQ (bars), else 0.
   double GetShearSpacing(int kind) const;
-  // The design of the kind: QSR elements for kind 4, bars for kind 1; nothing for the others.
-  void Design(const ShearFacts& facts, const ShearLoads& loads);
   // asw in m²/m of what the design of the kind laid (kinds 1 and 4): the bars, or the anchors
   // of the QSR elements per s and sQ; 0 without a valid design, where it lays nothing (the
   // concrete carries the line) or for the other kinds.
   double GetLaidAsw(int kind) const;
-  // QSR elements (kind 4) and bars (kind 1) against the shear-force line: true when a
-  // design was found or none is needed; false, the results reset, for another kind or
-  // without materials.
-  bool DesignShearQSR(const ShearFacts& facts, const ShearLoads& loads);
-  bool DesignShearBars(const ShearFacts& facts, const ShearLoads& loads);
   // QSR elements need a member of at least 0.2 m: a thinner one has no QSR design.
   static bool TakesQsrElements(double B2) { return B2 >= 0.19999; }
   // Position of shear piece i along the joint (m).
@@ -99,39 +154,15 @@ public:
   std::string GetBarResultText(const ShearFacts& facts) const;
   std::string GetBarResultText(const ShearFacts& facts, const TextForm& form) const;
 
-  // The ten places of shear elements; the QSR design fills them.
-  std::array<QSRS, kShearElementCount> ShearElements;
-
-  // Results of the QSR design
-  int QsrAnchorCount = 0;
-  int QsrElementsPerLine = 0;
-  int QsrLineCount = 0;
-  int QsrCount2PerLine = 0;
-  int QsrCount3PerLine = 0;
-  int QsrCount2Total = 0;
-  int QsrCount3Total = 0;
-  bool QsrValid = false;
-  double ShearReinfLength = 0.0;  // m over which vEd exceeds the concrete resistance or vRd.bars
-  // The reinforcement was laid where the concrete carries vEd alone, for the bars' anchorage
-  // and laps (the truss's shift a_l; ShearLoads::vRdBars): either design.
-  bool LaidForBars = false;
-  double SeldA = 0.0;             // anchor diameter chosen for the QSR design, 0 free
-  double QsrExtraAs = 0.0;        // m²/m
-
-  // Results of the bar design
-  int BarCount = 0;
-  int BarLineCount = 0;  // lines of bars along the joint
-  bool BarValid = false;
-  double BarExtraAs = 0.0;  // m²/m
-  double BarDsGiven = 0.0;  // m, 0 free
-  double sQ = 0.0;          // given transverse spacing, m; up to 0.049 free
-  double BarSQ = 0.2;
-  double BarS = 0.0;
-  double BarDs = 0.0;
-
 private:
   // The first of the shear elements in places 0 to 2 with three anchors, or none.
   const QSRS* FindThreeAnchorElement() const;
+
+  // The ten places of shear elements; a QSR design kept fills those of its line.
+  std::array<QSRS, kShearElementCount> places_;
+  double sQ_ = 0.0;
+  double seldA_ = 0.0;
+  double barDsGiven_ = 0.0;
 };
 
 // Strut factor cot θ of the bar design.

@@ -144,3 +144,24 @@ int GetTiledElementAnchors(int j, int n) {
   if (n >= 8 && n <= 20 && n % 3 == 2) return j < 1 ? 2 : 3;
   return 2;
 }
+
+namespace {
+// The first catalog element with the wanted anchor count whose diameter and height lie
+// within 0.01 mm of the given element's, when the given element has the other count.
+QSRS* FindPartner(const ObjectPtrVector<QSRS>& catalog, const QSRS& element, int givenCount, int wantedCount) {
+  if (element.AnchorCount != givenCount) return nullptr;
+  for (QSRS* q : catalog) {
+    if (q && q->AnchorCount == wantedCount && std::fabs(q->d - element.d) <= 1e-5 && std::fabs(q->h - element.h) <= 1e-5)
+      return q;
+  }
+  return nullptr;
+}
+}  // namespace
+
+QSRS* FindQsrsCount3Partner(const ObjectPtrVector<QSRS>& catalog, const QSRS& element) {
+  return FindPartner(catalog, element, 2, 3);
+}
+
+QSRS* FindQsrsCount2Partner(const ObjectPtrVector<QSRS>& catalog, const QSRS& element) {
+  return FindPartner(catalog, element, 3, 2);
+}

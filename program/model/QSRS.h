@@ -3,6 +3,7 @@
 // of anchors of diameter d and height h at the spacing s (lengths in m).
 #include <string>
 
+#include "base/ObjectVector.h"
 #include "model/QSROptions.h"
 
 class TextStream;
@@ -55,3 +56,7 @@ public:
 int CountQSRSRows(int n, bool twoAnchorOnly, bool threeAnchorOnly);
 // Anchors (2 or 3) of element j of a mixed line of n anchors.
 int GetTiledElementAnchors(int j, int n);
+// The first element of the catalog with three (two) anchors whose diameter and height lie
+// within 0.01 mm of the element's, when the element has two (three); else none.
+QSRS* FindQsrsCount3Partner(const ObjectPtrVector<QSRS>& catalog, const QSRS& element);
+QSRS* FindQsrsCount2Partner(const ObjectPtrVector<QSRS>& catalog, const QSRS& element);

@@ -29,8 +29,8 @@ struct ReportFileEntry {
 class ReportDocument {
 public:
   virtual ~ReportDocument() = default;
-  // The selected joint, or null.
-  virtual CJoint* GetReportJoint() const = 0;
+  // The selected joint, or null; read only: the report writes what the joint holds.
+  virtual const CJoint* GetReportJoint() const = 0;
   virtual ReportPage GetReportPage() const = 0;
   // Sets the modified flag (a report-format change designs nothing).
   virtual void SetModifiedFlag(bool modified) = 0;

@@ -163,7 +163,7 @@ independent::Design ReadDesign(JointSystemCode system, const CJoint& joint) {
   if (joint.ShearReinfType == kShearReinfBars && shear.BarValid && shear.BarCount > 0)
     d.laid = {shear.BarCount, shear.BarDs, shear.BarS, shear.BarSQ};
   if (joint.ShearReinfType == kShearReinfQsr && shear.QsrValid && shear.QsrLineCount > 0)
-    d.laid = {shear.QsrAnchorCount, shear.ShearElements[0].d, shear.ShearElements[0].s, shear.ShearElements[0].sQ};
+    d.laid = {shear.QsrAnchorCount, shear.GetQSRS(0)->d, shear.GetQSRS(0)->s, shear.GetQSRS(0)->sQ};
   double p3 = 0.0;
   d.p2 = joint.GetElementPosition(&m, p3);
   d.p3 = p3;
@@ -195,7 +195,7 @@ std::string DescribeDesign(JointSystemCode system, const CJoint& joint, ShearSta
       << " sQ " << shear.BarSQ;
   if (joint.ShearReinfType == kShearReinfQsr)
     s << "; QSR " << (shear.QsrValid ? "" : "invalid ") << shear.QsrAnchorCount << " anchors Ø"
-      << shear.ShearElements[0].d << " s " << shear.ShearElements[0].s << " sQ " << shear.ShearElements[0].sQ
+      << shear.GetQSRS(0)->d << " s " << shear.GetQSRS(0)->s << " sQ " << shear.GetQSRS(0)->sQ
       << ", lines " << shear.QsrLineCount;
   return s.str();
 }

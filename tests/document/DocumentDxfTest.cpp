@@ -11,6 +11,7 @@
 
 #include "CommandOutput.h"
 #include "DocumentFixture.h"
+#include "ShearResultEdit.h"
 #include "drawing/DrawUserTxt.h"
 #include "drawing/DxfWriter.h"
 #include "model/Joint.h"
@@ -192,20 +193,22 @@ TEST_F(DocumentDxfTest, TextsAndColoursAsOnScreen) {
   // shown as the shear view shows it.
   CJoint& joint = *doc.GetSelJoint();
   joint.ShearReinfType = 4;
-  joint.Shear().QsrValid = true;
-  joint.Shear().QsrElementsPerLine = 2;
-  joint.Shear().QsrLineCount = 10;
-  joint.Shear().QsrCount2PerLine = 1;
-  joint.Shear().QsrCount3PerLine = 1;
-  joint.Shear().QsrCount2Total = 10;
-  joint.Shear().QsrCount3Total = 10;
+  ChangeShearResult(joint, [](ShearResult& r) {
+    r.QsrValid = true;
+    r.QsrElementsPerLine = 2;
+    r.QsrLineCount = 10;
+    r.QsrCount2PerLine = 1;
+    r.QsrCount3PerLine = 1;
+    r.QsrCount2Total = 10;
+    r.QsrCount3Total = 10;
+  });
   for (int i = 0; i < 2; ++i) {
     QSRS element;
     element.AnchorCount = 2 + i;
     element.s = 0.1;
     element.l = element.AnchorCount * element.s;
     element.sQ = 0.2;
-    joint.Shear().SetQSRS(i, element);
+    joint.SetQSRS(i, element);
   }
   doc.ApplyDisplayPreset(doc.ShearPreset);
   doc.Layout.Scale = 20.0;  // 1:20

@@ -97,7 +97,7 @@ protected:
       j.WithCorbelResist = system.code == kWSC;
       j.bCDev = true;
       j.b4ds = system.code == kCOR;
-      j.Shear().sQ = 0.15;
+      j.SetSQ(0.15);
       j.Element = Element(20 + i, "1" + std::to_string(i) + "-10-20", 0.01, 0.2, h[i], 0.35);
       j.ElementName = j.Element.GetName();
       ++i;
@@ -110,7 +110,7 @@ protected:
     corbel.al = 0.06;
     corbel.at = 0.02;
     doc.SelJoint = kSSD;
-    doc.GetJoint(kSSD)->Shear().SeldA = 0.012;
+    doc.GetJoint(kSSD)->SetSeldA(0.012);
     ProjectDesign& project = doc.Project;
     project.ConcreteName = "C30/37";
     project.SteelName = "B500A";
@@ -907,8 +907,8 @@ std::string OpenedState(CMONTAKDoc& doc, bool read) {
   for (CJoint* j : doc.Joints) {
     s += std::string(typeid(*j).name()) + " " + j->ElementName + " " + j->Element.GetName();
     const JointShearDesign& sh = j->Shear();
-    for (double v : {j->Length, j->B1, j->B2, j->vz, j->nx, j->my, j->selds, j->sele, sh.SeldA, sh.ShearReinfLength,
-                     sh.QsrExtraAs, sh.BarExtraAs, sh.BarDsGiven, sh.sQ, sh.BarSQ, sh.BarS, sh.BarDs})
+    for (double v : {j->Length, j->B1, j->B2, j->vz, j->nx, j->my, j->selds, j->sele, sh.GetSeldA(), sh.ShearReinfLength,
+                     sh.QsrExtraAs, sh.BarExtraAs, sh.GetBarDsGiven(), sh.GetSQ(), sh.BarSQ, sh.BarS, sh.BarDs})
       s += number(v);
     for (int v : {j->SFType, sh.QsrAnchorCount, sh.QsrElementsPerLine, sh.QsrLineCount, sh.QsrCount2PerLine,
                   sh.QsrCount3PerLine, sh.QsrCount2Total, sh.QsrCount3Total, sh.BarCount, sh.BarLineCount,

@@ -292,9 +292,9 @@ TEST_F(ShearPageValueTableTest, SpinsStepThroughTheirRows) {
   // sQ: automatic (0) steps up to 100 mm.
   const ShearPageValueRow* sQ = ShearPageValueOfControl(1074);
   ASSERT_NE(sQ, nullptr);
-  joint.Shear().sQ = 0.0;
+  joint.SetSQ(0.0);
   ASSERT_TRUE(sQ->step(joint, joint.ShearLine, true));
-  EXPECT_DOUBLE_EQ(joint.Shear().sQ, 0.1);
+  EXPECT_DOUBLE_EQ(joint.Shear().GetSQ(), 0.1);
   EXPECT_EQ(ShearPageValueOfControl(1000)->step, nullptr);  // x has no spin
 }
 

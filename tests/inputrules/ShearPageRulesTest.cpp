@@ -99,9 +99,9 @@ TEST_F(ShearPageRulesTest, ShownControls) {
 TEST_F(ShearPageRulesTest, Loading) {
   joint->ShearReinfType = 4;
   joint->asw = 0.00025;  // 2.5 cm²/m
-  joint->Shear().sQ = 0.15;
-  joint->Shear().SeldA = 0.014;
-  joint->Shear().BarDsGiven = 0.011;  // no row
+  joint->SetSQ(0.15);
+  joint->SetSeldA(0.014);
+  joint->SetBarDsGiven(0.011);  // no row
   QSROptions options;
   options.bTop = false;
   options.bReinf50 = true;
@@ -173,22 +173,22 @@ TEST_F(ShearPageRulesTest, TypedValues) {
   EXPECT_TRUE(SetLineLength(line, 2.0));
   EXPECT_DOUBLE_EQ(line.GetLength(), 2.0);
   // sQ in mm, 0 automatic, negative refused.
-  joint->Shear().sQ = 0.0;
+  joint->SetSQ(0.0);
   EXPECT_FALSE(SetShearSpacing(*joint, -1.0));
   EXPECT_FALSE(SetShearSpacing(*joint, 0.0));
   EXPECT_TRUE(SetShearSpacing(*joint, 150.0));
-  EXPECT_DOUBLE_EQ(joint->Shear().sQ, 0.15);
+  EXPECT_DOUBLE_EQ(joint->Shear().GetSQ(), 0.15);
   // Kind, diameters and options.
   joint->ShearReinfType = 0;
   EXPECT_TRUE(SetShearKind(*joint, 4));
   EXPECT_FALSE(SetShearKind(*joint, 5));
   EXPECT_EQ(joint->ShearReinfType, 4);
   EXPECT_TRUE(SetAnchorDiameterRow(*joint, 6));
-  EXPECT_DOUBLE_EQ(joint->Shear().SeldA, 0.025);
+  EXPECT_DOUBLE_EQ(joint->Shear().GetSeldA(), 0.025);
   EXPECT_TRUE(SetAnchorDiameterRow(*joint, -1));  // no row: free
-  EXPECT_EQ(joint->Shear().SeldA, 0.0);
+  EXPECT_EQ(joint->Shear().GetSeldA(), 0.0);
   EXPECT_TRUE(SetBarDiameterRow(*joint, 1));
-  EXPECT_DOUBLE_EQ(joint->Shear().BarDsGiven, 0.008);
+  EXPECT_DOUBLE_EQ(joint->Shear().GetBarDsGiven(), 0.008);
   QSROptions options;
   options.bTiled = true;
   EXPECT_TRUE(SetQsrOption(options, 1183, 1));
@@ -469,11 +469,11 @@ TEST_F(ShearPageRulesTest, Spins) {
   }
 
   // sQ: 0 ↑ 100 mm ↑ 105 mm ↓ 100 mm ↓ 0 (whole millimetres, so that 100 mm is 100 again).
-  joint->Shear().sQ = 0.0;
+  joint->SetSQ(0.0);
   const std::pair<bool, double> steps[] = {{true, 0.1}, {true, 0.105}, {false, 0.1}, {false, 0.0}};
   for (auto [up, expected] : steps) {
     StepShearSpacing(*joint, up);
-    EXPECT_DOUBLE_EQ(joint->Shear().sQ, expected);
+    EXPECT_DOUBLE_EQ(joint->Shear().GetSQ(), expected);
   }
 }
 

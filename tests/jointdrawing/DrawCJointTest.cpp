@@ -261,7 +261,7 @@ TEST_F(DrawCJointTest, DiagramShownBySwitchLineKindAndDesign) {
     Switch(DisplayFlags::kShearDiagram, c.diagramSwitch);
     joint.ShearLine.Type = c.lineKind;
     joint.ShearReinfType = c.shearReinfType;
-    joint.Shear().BarValid = c.barValid;
+    ChangeShearResult(joint, [&c](ShearResult& r) { r.BarValid = c.barValid; });
     device.calls.clear();
     WSC().Draw(view, device);
     const std::vector<std::string> texts = PaintedTexts();

@@ -113,7 +113,7 @@ TEST_F(DrawLeftSectionTest, PlanStripWithTheSlabReachesItsLeftCut) {
   CJoint& joint = Use(kWSC);
   joint.SlabLeft = true;
   joint.ShearReinfType = 1;
-  joint.Shear().BarSQ = 0.2;
+  ChangeShearResult(joint, [](ShearResult& r) { r.BarSQ = 0.2; });
   section.PlanOrigin = Pt(0, -1, 0);
   Switch(DisplayFlags::kShearView, true);
   const ChildOutputs children = Built();

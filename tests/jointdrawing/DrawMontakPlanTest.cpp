@@ -20,7 +20,9 @@ protected:
     SetSpacings(0.2, 0.15);
   }
   void SetSpacings(double sQ, double e) {
-    Joint().Shear().ShearElements[0].sQ = sQ;
+    QSRS first = *Joint().Shear().GetQSRS(0);
+    first.sQ = sQ;
+    Joint().SetQSRS(0, first);
     Joint().Element.e = e;
   }
 

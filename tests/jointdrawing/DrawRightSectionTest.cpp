@@ -197,7 +197,7 @@ TEST_F(DrawRightSectionTest, ShearBarsAlongTheShearForceLine) {
   line.LValue = 2.0 * vRdc;
   line.RValue = 0.0;
   line.Length = 2.0;
-  joint.Shear().BarCount = 7;
+  ChangeShearResult(joint, [](ShearResult& r) { r.BarCount = 7; });
   children = Built();
   EXPECT_EQ(section.GetShearBarCount(), 7);
   EXPECT_NEAR(section.MemberLength, 1.0 + 0.7 * 0.18, 1e-9);  // M = Ls + 0.7 B2
@@ -233,13 +233,19 @@ TEST_F(DrawRightSectionTest, DrawsTheBarsItsLabelCounts) {
     CJoint& joint = Use(kWSC);
     DesignBars(joint);
     joint.ShearReinfType = c.kind;
-    joint.Shear().BarValid = c.valid;
-    joint.Shear().BarCount = c.count;
+    ChangeShearResult(joint, [&c](ShearResult& r) {
+      r.BarValid = c.valid;
+      r.BarCount = c.count;
+    });
     joint.ShearLine.Type = Function::kValue;
     section.Build();
     EXPECT_EQ(section.GetShearBarCount(), c.drawn);
-    if (c.label) EXPECT_EQ(joint.Shear().GetBarCountText(joint.GetShearFacts()).rfind(c.label, 0), 0u);
-    if (c.kind == kShearReinfBars && c.drawn >= 2) EXPECT_NEAR(section.BarSpacingDims[1].GetMeasuredLength(), 0.15, 1e-12);
+    if (c.label) {
+      EXPECT_EQ(joint.Shear().GetBarCountText(joint.GetShearFacts()).rfind(c.label, 0), 0u);
+    }
+    if (c.kind == kShearReinfBars && c.drawn >= 2) {
+      EXPECT_NEAR(section.BarSpacingDims[1].GetMeasuredLength(), 0.15, 1e-12);
+    }
   }
 }
 
@@ -335,7 +341,7 @@ TEST_F(DrawRightSectionTest, NoShearElementsWithoutTheirDesign) {
   ChildOutputs children = Built();
   ASSERT_EQ(section.ShearElementCount, 2);
   EXPECT_TRUE(Paints(children, section.PlanSpacingDims[0]));
-  joint.Shear().QsrValid = false;
+  ChangeShearResult(joint, [](ShearResult& r) { r.QsrValid = false; });
   children = Built();
   EXPECT_EQ(section.ShearElementCount, 0);
   EXPECT_FALSE(PaintsEntry(children, section.ShearElements, 0));

@@ -3,6 +3,7 @@
 // fcd = 11.3333, fctd = 0.876799, fbd = 2.32094, fyd = 434.783, fyd.red = 347.826 (N/mm²).
 #include <gtest/gtest.h>
 
+#include "ShearResultEdit.h"
 #include "JointFixture.h"
 #include "SlabJoints.h"
 #include "model/ElementVerdict.h"
@@ -134,7 +135,7 @@ TEST_F(JointCodeRulesTest, TheVerdictOfLaidShearReinforcementIsWhatIsLaid) {
   EXPECT_NEAR(shear->ratio, 80.0 / vRd, 1e-4);
   EXPECT_LT(shear->ratio, 0.999);
   // Nothing laid (no valid design): nothing resists.
-  joint.Shear().BarValid = false;
+  ChangeShearResult(joint, [](ShearResult& r) { r.BarValid = false; });
   EXPECT_DOUBLE_EQ(joint.GetGoverningResistance(&box, kWithResistanceK, kRequiredReinforcement), 0.0);
 }
 

@@ -68,7 +68,8 @@ TEST_F(JointLoadTest, AValueTypedForAnotherJointLeavesTheJointsDesign) {
   e.SetProject(&project);
   Type(e, 50.0);
 
-  ASSERT_TRUE(c.Shear().DesignShearBars(c.GetShearFacts(), c.GetShearLoads(&c.Element)));
+  c.DesignShearReinforcement();
+  ASSERT_TRUE(c.Shear().BarValid);
   EXPECT_DOUBLE_EQ(c.GetDesignShearForce(), 120.0);
   EXPECT_DOUBLE_EQ(c.Shear().ShearReinfLength, 0.5);
   EXPECT_GT(c.Shear().BarCount, 0);
@@ -115,7 +116,8 @@ TEST_F(JointLoadTest, TheLineTypedIsTheLoadWithoutARaise) {
     EXPECT_NEAR(c.ShearLine.GetPointValue(1), k.middle, 1e-9);
     EXPECT_NEAR(c.ShearLine.GetPointValue(2), k.end, 1e-9);
     EXPECT_DOUBLE_EQ(c.ShearLine.GetPointX(2), 1.2);
-    ASSERT_TRUE(c.Shear().DesignShearBars(c.GetShearFacts(), c.GetShearLoads(&c.Element)));
+    c.DesignShearReinforcement();
+    ASSERT_TRUE(c.Shear().BarValid);
     EXPECT_DOUBLE_EQ(c.GetDesignShearForce(), k.load);
     EXPECT_NEAR(c.Shear().ShearReinfLength, k.length, 1e-4);
     EXPECT_NEAR(c.GetShearReinfLength(), k.length, 1e-4);
@@ -129,7 +131,8 @@ TEST_F(JointLoadTest, TheLineTypedIsTheLoadWithoutARaise) {
     EXPECT_NEAR(c.Shear().BarExtraAs * 10000.0, 0.5 * k.load / kFyd * 10.0, 1e-9);
   }
   Type(c, 120.0);
-  ASSERT_TRUE(c.Shear().DesignShearBars(c.GetShearFacts(), c.GetShearLoads(&c.Element)));
+  c.DesignShearReinforcement();
+  ASSERT_TRUE(c.Shear().BarValid);
   EXPECT_NEAR(c.GetLapResistance(&box), 120.0, kTol);
   EXPECT_LE(c.GetUtilisation(&box, 1, 0), 1.0);
 }

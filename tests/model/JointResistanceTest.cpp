@@ -4,6 +4,7 @@
 // 434.783, fyd.red = 0.8·434.783 = 347.826 (N/mm²); Δ = 0.0125 m.
 #include <gtest/gtest.h>
 
+#include "ShearResultEdit.h"
 #include "JointFixture.h"
 
 namespace {
@@ -310,24 +311,28 @@ TEST_F(JointResistanceTest, ShearReinforcementResistanceByKind) {
     joint.SetProject(&project);
     joint.B2 = 0.2;
     joint.ShearReinfType = c.kind;
-    joint.Shear().BarValid = true;
-    joint.Shear().QsrValid = true;
-    joint.Shear().BarDs = 0.01;
-    joint.Shear().BarS = 0.1;
-    joint.Shear().BarSQ = 0.2;
+    ChangeShearResult(joint, [](ShearResult& r) {
+      r.BarValid = true;
+      r.QsrValid = true;
+      r.BarDs = 0.01;
+      r.BarS = 0.1;
+      r.BarSQ = 0.2;
+    });
     joint.SetShearForce(c.vEd);  // typed for the joint: its vz and its line's value
     EXPECT_NEAR(joint.GetShearReinfResistance(&box, nullptr, c.provided), c.vRdAsw, kTol);
     EXPECT_NEAR(joint.GetRequiredAsw(&box, nullptr, c.provided), c.requiredAsw, 1e-7);
     // A design that found nothing resists nothing, whatever reinforcement it would need.
-    joint.Shear().BarValid = joint.Shear().QsrValid = false;
+    ChangeShearResult(joint, [](ShearResult& r) { r.BarValid = r.QsrValid = false; });
     if (c.kind == 1 || c.kind == 4) {
       EXPECT_DOUBLE_EQ(joint.GetShearReinfResistance(&box, nullptr, c.provided), 0.0);
     }
   }
   TestJoint joint(JointSystemCode::kWallSlabC);
   joint.ShearReinfType = 1;
-  joint.Shear().BarValid = true;
-  joint.Shear().BarS = 0.0;  // no spacing: nothing provided
+  ChangeShearResult(joint, [](ShearResult& r) {
+    r.BarValid = true;
+    r.BarS = 0.0;  // no spacing: nothing provided
+  });
   EXPECT_DOUBLE_EQ(joint.GetShearReinfResistance(&box, nullptr, true), 0.0);
 }
 

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "JointFixture.h"
+#include "ShearResultEdit.h"
 #include "base/Pt.h"
 #include "base/TextFile.h"
 #include "model/JointWSC.h"
@@ -62,11 +63,19 @@ protected:
 
   std::string Text(unsigned n) const { return context.GetText(n); }
 
-  // The joint's shear design, and its designs with what the joint hands it.
-  JointShearDesign& Shear() { return joint->Shear(); }
+  // The joint's shear design, and its designs with what the joint hands it and the test's
+  // catalog, kept as the joint keeps them: whether a design of the joint's kind was found or
+  // none is needed (false for another kind, which designs nothing).
+  const JointShearDesign& Shear() const { return joint->Shear(); }
   ShearFacts Facts() const { return joint->GetShearFacts(); }
-  bool DesignBars() { return Shear().DesignShearBars(Facts(), joint->GetShearLoads(&joint->Element)); }
-  bool DesignQsr() { return Shear().DesignShearQSR(Facts(), joint->GetShearLoads(&joint->Element)); }
+  bool DesignBars() {
+    joint->SetShearResult(Shear().DesignShearBars(Facts(), joint->GetShearLoads(&joint->Element)));
+    return joint->ShearReinfType == kShearReinfBars && Shear().BarValid;
+  }
+  bool DesignQsr() {
+    joint->SetShearResult(Shear().DesignShearQSR(Facts(), joint->GetShearLoads(&joint->Element), context.QsrsCatalog));
+    return joint->ShearReinfType == kShearReinfQsr && Shear().QsrValid;
+  }
 
   // The shipped language files read into the context's table as the application reads them:
   // the lines after each file's header line, English first.
@@ -149,7 +158,8 @@ TEST_F(JointShearDesignTest, TheDesignReadsOnlyWhatItIsHanded) {
   loads.z = 0.086;
 
   JointShearDesign alone;
-  ASSERT_TRUE(alone.DesignShearBars(facts, loads));
+  alone.Keep(alone.DesignShearBars(facts, loads));
+  ASSERT_TRUE(alone.BarValid);
   EXPECT_DOUBLE_EQ(alone.BarDs, 0.008);
   EXPECT_DOUBLE_EQ(alone.BarS, 0.15);
   EXPECT_DOUBLE_EQ(alone.BarSQ, 0.15);
@@ -170,13 +180,18 @@ TEST_F(JointShearDesignTest, TheDesignReadsOnlyWhatItIsHanded) {
   EXPECT_EQ(Shear().GetBarAreaText(Facts()), alone.GetBarAreaText(facts));
 
   facts.length = 1.0;
-  ASSERT_TRUE(alone.DesignShearBars(facts, loads));
+  alone.Keep(alone.DesignShearBars(facts, loads));
+  ASSERT_TRUE(alone.BarValid);
   EXPECT_EQ(alone.BarLineCount, 7);
   EXPECT_EQ(alone.BarCount, 4);  // along the line, not the joint
 
   // Another kind designs nothing and keeps nothing of an earlier design's counts.
+  // The design changes nothing until its result is kept.
   facts.kind = kShearReinfQsr;
-  EXPECT_FALSE(alone.DesignShearBars(facts, loads));
+  const ShearResult other = alone.DesignShearBars(facts, loads);
+  EXPECT_EQ(other.BarCount, 0);
+  EXPECT_EQ(alone.BarCount, 4);
+  alone.Keep(other);
   EXPECT_EQ(alone.BarCount, 0);
 
   CJointWSC copy(*joint);
@@ -205,8 +220,8 @@ TEST_F(JointShearDesignTest, BarsWithAGivenSpacingTryItOnceAndMayFail) {
   // Ø8 given, sQ given 0.3: the first spacing min(0.25, 0.3) = 0.25 alone for each s:
   // s 0.15: 50.12 < 80; s 0.1: 5.02655e-5/0.1/0.25 = 2.01062e-3 → 75.18 < 80: no design.
   joint->ShearReinfType = 1;
-  Shear().BarDsGiven = 0.008;
-  Shear().sQ = 0.3;
+  joint->SetBarDsGiven(0.008);
+  joint->SetSQ(0.3);
   EXPECT_FALSE(DesignBars());
   EXPECT_FALSE(Shear().BarValid);
   EXPECT_DOUBLE_EQ(Shear().BarSQ, 0.25);  // the last spacing tried
@@ -218,7 +233,7 @@ TEST_F(JointShearDesignTest, BarsWithAGivenSpacingTryItOnceAndMayFail) {
   EXPECT_DOUBLE_EQ(joint->GetGoverningResistance(&box, 1, 0), 0.0);
   EXPECT_GT(joint->GetUtilisation(&box, 1, 0), 1.0);
   // Free again: the design of the first test.
-  Shear().sQ = 0.0;
+  joint->SetSQ(0.0);
   EXPECT_TRUE(DesignBars());
   EXPECT_DOUBLE_EQ(Shear().BarSQ, 0.15);
 }
@@ -310,8 +325,8 @@ TEST_F(JointShearDesignTest, QsrElementsInMixedLines) {
   EXPECT_EQ(Shear().QsrCount3PerLine, 2);
   EXPECT_EQ(Shear().QsrLineCount, 8);
   EXPECT_EQ(Shear().QsrCount3Total, 16);
-  EXPECT_DOUBLE_EQ(Shear().ShearElements[0].sQ, 0.25);
-  EXPECT_EQ(Shear().ShearElements[1].AnchorCount, 3);
+  EXPECT_DOUBLE_EQ(Shear().GetQSRS(0)->sQ, 0.25);
+  EXPECT_EQ(Shear().GetQSRS(1)->AnchorCount, 3);
   EXPECT_NEAR(Shear().QsrExtraAs, 1.281520 * 80.0 * 0.5 * 0.001 / 434.783, 1e-9);  // 1.179e-4 m²/m
   // as.QSR = 7.85398e-4/0.25·10⁴ = 31.42 cm²/m
   const std::string element3 = "QSR-3/10/185-300";
@@ -329,8 +344,8 @@ TEST_F(JointShearDesignTest, QsrElementsInMixedLines) {
   SetShearLine(80.0, 0.4);
   ASSERT_TRUE(DesignQsr());
   EXPECT_EQ(Shear().QsrAnchorCount, 5);
-  EXPECT_EQ(Shear().ShearElements[0].AnchorCount, 2);
-  EXPECT_EQ(Shear().ShearElements[1].AnchorCount, 3);
+  EXPECT_EQ(Shear().GetQSRS(0)->AnchorCount, 2);
+  EXPECT_EQ(Shear().GetQSRS(1)->AnchorCount, 3);
   EXPECT_EQ(Shear().GetQSRDesignText(Facts(), false), "\xCE\xA3 8 x QSR-2/10/185-200 + 8 x " + element3 +
                                                 ", as.QSR = 31,42 cm\xC2\xB2/m     ");
   // Without the tiled texts: one element line with all anchors, QSR-5/10/185-500
@@ -370,18 +385,69 @@ TEST_F(JointShearDesignTest, QsrWithAGivenSpacingMustStillCarryTheForce) {
   AddShearElement(0.006, 3);
   joint->ShearReinfType = 4;
   ASSERT_TRUE(DesignQsr());
-  EXPECT_DOUBLE_EQ(Shear().ShearElements[0].sQ, 0.15);
+  EXPECT_DOUBLE_EQ(Shear().GetQSRS(0)->sQ, 0.15);
   // Given 0.25: 54.19 < 80, so the given spacing gives no design.
-  Shear().sQ = 0.25;
+  joint->SetSQ(0.25);
   EXPECT_FALSE(DesignQsr());
   EXPECT_EQ(Shear().GetQSRCountText(Facts(), false), Text(204));
   // Given 0.15: carries 90.32.
-  Shear().sQ = 0.15;
+  joint->SetSQ(0.15);
   EXPECT_TRUE(DesignQsr());
-  EXPECT_DOUBLE_EQ(Shear().ShearElements[0].sQ, 0.15);
+  EXPECT_DOUBLE_EQ(Shear().GetQSRS(0)->sQ, 0.15);
   // A given anchor diameter that no element has: no design.
-  Shear().SeldA = 0.012;
+  joint->SetSeldA(0.012);
   EXPECT_FALSE(DesignQsr());
+}
+
+// The QSR design chooses from the catalog it is handed, never from the design context's: the
+// context holds Ø10 elements (the design of QsrElementsInMixedLines), the catalog handed Ø6
+// ones of two and three anchors. With cot θ 1.281520, z 0.086, fyd 434.783 the Ø6 anchors
+// carry 0.006²·π/4/0.1/g·1.281520·0.086·434.783·1000 = 13.548/g kN/m: 0.25 → 54.19,
+// 0.20 → 67.74, 0.15 → 90.32 ≥ 80: sQ 0.15. Anchors over 0.5 m: trunc((0.5 − 0.05 −
+// 0.00001)/0.1) + 2 = 6, a mixed line of two three-anchor elements (partners of Ø6);
+// lines trunc((0.075 + 2.0)/0.15) = 13, 26 elements. The joint keeps nothing of it until
+// the result is kept.
+TEST_F(JointShearDesignTest, TheQsrDesignChoosesFromTheCatalogItIsHanded) {
+  AddShearElement(0.010, 2);
+  AddShearElement(0.010, 3);
+  ObjectPtrVector<QSRS> catalog;
+  for (int anchors : {2, 3}) {
+    auto q = std::make_unique<QSRS>();
+    q->d = 0.006;
+    q->h = 0.185;
+    q->AnchorCount = anchors;
+    q->l = 0.1 * anchors;
+    q->s = 0.1;
+    catalog.Add(std::move(q));
+  }
+  joint->ShearReinfType = kShearReinfQsr;
+  const ShearResult result = Shear().DesignShearQSR(Facts(), joint->GetShearLoads(&box), catalog);
+  ASSERT_TRUE(result.QsrValid);
+  EXPECT_EQ(result.QsrAnchorCount, 6);
+  EXPECT_EQ(result.QsrElementsPerLine, 2);
+  EXPECT_EQ(result.QsrCount3PerLine, 2);
+  EXPECT_EQ(result.QsrLineCount, 13);
+  EXPECT_EQ(result.QsrCount3Total, 26);
+  ASSERT_EQ(result.LaidLine.size(), 2u);
+  for (const QSRS& laid : result.LaidLine) {
+    EXPECT_DOUBLE_EQ(laid.d, 0.006);
+    EXPECT_DOUBLE_EQ(laid.sQ, 0.15);
+    EXPECT_EQ(laid.AnchorCount, 3);
+  }
+  EXPECT_FALSE(Shear().QsrValid);  // not kept yet
+  joint->SetShearResult(result);
+  EXPECT_TRUE(Shear().QsrValid);
+  EXPECT_DOUBLE_EQ(Shear().GetQSRS(0)->d, 0.006);
+  EXPECT_DOUBLE_EQ(Shear().GetQSRS(1)->sQ, 0.15);
+  EXPECT_TRUE(Shear().LaidLine.empty());  // the places hold the line
+
+  // An empty catalog handed: no element, no design, whatever the context holds.
+  const ObjectPtrVector<QSRS> none;
+  EXPECT_FALSE(Shear().DesignShearQSR(Facts(), joint->GetShearLoads(&box), none).QsrValid);
+  // The joint's own design hands the context's catalog: Ø10 elements at sQ 0.25.
+  joint->DesignShearReinforcement();
+  EXPECT_DOUBLE_EQ(Shear().GetQSRS(0)->d, 0.010);
+  EXPECT_DOUBLE_EQ(Shear().GetQSRS(0)->sQ, 0.25);
 }
 
 TEST_F(JointShearDesignTest, ThinMembersAndTheStrutFactorRange) {
@@ -396,6 +462,6 @@ TEST_F(JointShearDesignTest, ThinMembersAndTheStrutFactorRange) {
   EXPECT_FALSE(DesignQsr());
   EXPECT_EQ(Shear().GetQSRResultText(Facts()), Text(204) + " B2 < 200 mm");
   joint->ShearReinfType = 1;
-  Shear().BarValid = false;
+  ChangeShearResult(*joint, [](ShearResult& r) { r.BarValid = false; });
   EXPECT_EQ(Shear().GetBarCountText(Facts()), Text(235) + " B2 < 200 mm");
 }

@@ -9,6 +9,7 @@
 #include "model/JointRecord.h"
 #include "model/JointSystems.h"
 #include "JointFixture.h"
+#include "ShearResultEdit.h"
 #include "SystemTables.h"
 
 namespace {
@@ -44,19 +45,19 @@ TEST_F(CJointTest, ComparesItsInputsAndBarResults) {
       {"b4ds", [](CJoint& j) { j.b4ds = true; }, true},
       {"Dynamic", [](CJoint& j) { j.Dynamic = true; }, true},
       {"WithCorbelResist", [](CJoint& j) { j.WithCorbelResist = true; }, true},
-      {"SL800", [](CJoint& j) { j.Layout().SL800 = true; }, true},
-      {"StandardLength1200", [](CJoint& j) { j.Layout().StandardLength1200 = false; }, true},
+      {"SL800", [](CJoint& j) { j.SetStandardPieces(j.Layout().StandardLength1200, true); }, true},
+      {"StandardLength1200", [](CJoint& j) { j.SetStandardPieces(false, j.Layout().SL800); }, true},
       {"ElementName", [](CJoint& j) { j.ElementName = "T23 12-10"; }, true},
-      {"SeldA", [](CJoint& j) { j.Shear().SeldA = 0.01; }, true},
-      {"BarCount", [](CJoint& j) { j.Shear().BarCount = 4; }, true},
-      {"BarLineCount", [](CJoint& j) { j.Shear().BarLineCount = 2; }, true},
-      {"sQ", [](CJoint& j) { j.Shear().sQ = 0.1; }, true},
-      {"BarSQ", [](CJoint& j) { j.Shear().BarSQ = 0.1; }, true},
-      {"BarS", [](CJoint& j) { j.Shear().BarS = 0.1; }, true},
-      {"BarDs", [](CJoint& j) { j.Shear().BarDs = 0.01; }, true},
-      {"BarExtraAs", [](CJoint& j) { j.Shear().BarExtraAs = 0.0001; }, true},
-      {"BarDsGiven", [](CJoint& j) { j.Shear().BarDsGiven = 0.01; }, true},
-      {"BarValid", [](CJoint& j) { j.Shear().BarValid = !j.Shear().BarValid; }, true},
+      {"SeldA", [](CJoint& j) { j.SetSeldA(0.01); }, true},
+      {"BarCount", [](CJoint& j) { ChangeShearResult(j, [](ShearResult& r) { r.BarCount = 4; }); }, true},
+      {"BarLineCount", [](CJoint& j) { ChangeShearResult(j, [](ShearResult& r) { r.BarLineCount = 2; }); }, true},
+      {"sQ", [](CJoint& j) { j.SetSQ(0.1); }, true},
+      {"BarSQ", [](CJoint& j) { ChangeShearResult(j, [](ShearResult& r) { r.BarSQ = 0.1; }); }, true},
+      {"BarS", [](CJoint& j) { ChangeShearResult(j, [](ShearResult& r) { r.BarS = 0.1; }); }, true},
+      {"BarDs", [](CJoint& j) { ChangeShearResult(j, [](ShearResult& r) { r.BarDs = 0.01; }); }, true},
+      {"BarExtraAs", [](CJoint& j) { ChangeShearResult(j, [](ShearResult& r) { r.BarExtraAs = 0.0001; }); }, true},
+      {"BarDsGiven", [](CJoint& j) { j.SetBarDsGiven(0.01); }, true},
+      {"BarValid", [](CJoint& j) { ChangeShearResult(j, [](ShearResult& r) { r.BarValid = !r.BarValid; }); }, true},
       {"sele", [](CJoint& j) { j.sele = 0.1; }, false},
       {"selds", [](CJoint& j) { j.selds = 0.012; }, false},
       {"bCDev", [](CJoint& j) { j.bCDev = true; }, false},
@@ -102,9 +103,9 @@ TEST_F(CJointTest, NewJointTakesTheFirstTwoShearElementsOfTheCatalog) {
     context.QsrsCatalog.Add(std::move(q));
   }
   CJoint joint;
-  EXPECT_DOUBLE_EQ(joint.Shear().ShearElements[0].d, 0.012);
-  EXPECT_DOUBLE_EQ(joint.Shear().ShearElements[1].d, 0.014);
-  EXPECT_DOUBLE_EQ(joint.Shear().ShearElements[2].d, QSRS().d);
+  EXPECT_DOUBLE_EQ(joint.Shear().GetQSRS(0)->d, 0.012);
+  EXPECT_DOUBLE_EQ(joint.Shear().GetQSRS(1)->d, 0.014);
+  EXPECT_DOUBLE_EQ(joint.Shear().GetQSRS(2)->d, QSRS().d);
 }
 
 TEST_F(CJointTest, SevenSystemsWithTheirCodesAndDefaults) {
@@ -163,10 +164,10 @@ TEST_F(CJointTest, ShearElementPlacesZeroToNine) {
   CJoint joint;
   QSRS q;
   q.d = 0.02;
-  joint.Shear().SetQSRS(9, q);
+  joint.SetQSRS(9, q);
   EXPECT_DOUBLE_EQ(joint.Shear().GetQSRS(9)->d, 0.02);
-  joint.Shear().SetQSRS(10, q);
-  joint.Shear().SetQSRS(-1, q);
+  joint.SetQSRS(10, q);
+  joint.SetQSRS(-1, q);
   EXPECT_EQ(joint.Shear().GetQSRS(10), nullptr);
   EXPECT_EQ(joint.Shear().GetQSRS(-1), nullptr);
   for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(joint.Shear().GetQSRS(i)->d, QSRS().d);
@@ -203,7 +204,9 @@ TEST_F(CJointTest, PlainQueriesBySystem) {
   joint.ShearReinfType = 1;
   EXPECT_DOUBLE_EQ(joint.GetShearSpacing(), 0.2);  // BarSQ
   joint.ShearReinfType = 4;
-  joint.Shear().ShearElements[0].sQ = 0.35;
+  QSRS first = *joint.Shear().GetQSRS(0);
+  first.sQ = 0.35;
+  joint.SetQSRS(0, first);
   EXPECT_DOUBLE_EQ(joint.GetShearSpacing(), 0.35);
   joint.ShearReinfType = 2;
   EXPECT_DOUBLE_EQ(joint.GetShearSpacing(), 0.0);
@@ -270,8 +273,7 @@ TEST_F(CJointTest, LayoutTablesAtTheirBorders) {
     TestJoint joint;
     joint.SetProject(&project);
     joint.Length = c.L;
-    joint.Layout().SL800 = c.sl800;
-    joint.Layout().StandardLength1200 = c.standard1200;
+    joint.SetStandardPieces(c.standard1200, c.sl800);
     ASSERT_TRUE(joint.LayoutElements());
     ASSERT_EQ(joint.Layout().ElementLengths.GetCount(), static_cast<int>(c.pieces.size()));
     for (int i = 0; i < joint.Layout().ElementLengths.GetCount(); ++i)
@@ -297,8 +299,7 @@ TEST_F(CJointTest, LayoutCounts) {
     TestJoint joint;
     joint.SetProject(&project);
     joint.Length = c.L;
-    joint.Layout().SL800 = c.sl800;
-    joint.Layout().StandardLength1200 = c.standard1200;
+    joint.SetStandardPieces(c.standard1200, c.sl800);
     joint.LayoutElements();
     EXPECT_EQ(joint.Layout().CountStandardElements(), c.standard);
     EXPECT_EQ(joint.Layout().CountFittingElements(), c.fitting);
@@ -329,7 +330,7 @@ TEST_F(CJointTest, AbsurdLengthsLayNoEndlessPieces) {
   joint.Length = 1.0e12;
   ASSERT_TRUE(joint.LayoutElements());
   EXPECT_LE(joint.Layout().ElementLengths.GetCount(), 10000);
-  joint.Layout().StandardLength1200 = false;
+  joint.SetStandardPieces(false, joint.Layout().SL800);
   joint.LayoutElements();
   EXPECT_LE(joint.Layout().ElementLengths.GetCount(), 10000);
   joint.Length = -3.0;
@@ -341,7 +342,7 @@ TEST_F(CJointTest, DesignLaysTheElements) {
   TestJoint joint;
   joint.SetProject(&project);
   joint.Length = 3.0;
-  joint.Layout().StandardLength1200 = false;
+  joint.SetStandardPieces(false, joint.Layout().SL800);
   joint.Design();
   EXPECT_EQ(joint.Layout().CountFittingElements(), 3);
 }
@@ -524,13 +525,12 @@ TEST_F(CJointRecordTest, RoundTripKeepsEveryValue) {
   joint.Perp = true;
   joint.SlabLeft = true;
   joint.Dynamic = true;
-  joint.Layout().StandardLength1200 = false;
-  joint.Layout().SL800 = true;
+  joint.SetStandardPieces(false, true);
   joint.WithCorbelResist = true;
   joint.bCDev = true;
   joint.b4ds = true;
   joint.ShearReinfType = 4;
-  joint.Shear().sQ = 0.25;
+  joint.SetSQ(0.25);
   const std::string line = Line(joint);
   ASSERT_EQ(line.substr(0, 2), "5 ");
   TestJoint back(JointSystemCode::kWallSlabE);
@@ -596,7 +596,7 @@ TEST_F(CJointRecordTest, VersionGatesOfTheFlags) {
     SCOPED_TRACE(c.name);
     SCOPED_TRACE(c.version);
     TestJoint joint(JointSystemCode::kWallSlabC);
-    joint.Layout().SL800 = true;
+    joint.SetStandardPieces(joint.Layout().StandardLength1200, true);
     joint.bCDev = true;
     const std::string head = c.version > 2020.0151 ? "T26 A 2 0.22 0.035 0.18 0.035 0.035 0 0 0 0.3 10 0.15 0.008 0 3 "
                                                    : "T26 A 2 0.22 0.035 0.18 0.035 0 0 0.3 10 0 3 ";
@@ -663,7 +663,7 @@ TEST_F(CJointRecordTest, EqualityLeavesOutSpacingDiameterAndCoverDeviation) {
   b.ElementName = "other";
   EXPECT_FALSE(a == b);
   TestJoint c(JointSystemCode::kWallSlabC);
-  c.Shear().BarDsGiven = 0.01;
+  c.SetBarDsGiven(0.01);
   EXPECT_FALSE(a == c);
 }
 

@@ -21,7 +21,7 @@
 
 class FakeReportDocument : public ReportDocument {
 public:
-  CJoint* GetReportJoint() const override { return joint; }
+  const CJoint* GetReportJoint() const override { return joint; }
   ReportPage GetReportPage() const override { return page; }
   void SetModifiedFlag(bool modified) override {
     ++modifiedCalls;

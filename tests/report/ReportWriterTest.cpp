@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "ShearResultEdit.h"
 #include "ReportFixture.h"
 #include "base/NumberFormat.h"
 #include "base/TextFile.h"
@@ -576,7 +577,7 @@ TEST_F(ReportWriterTest, MinimumShearReinforcementIsTested) {
   // the bars provide 16.76 cm²/m (Ø 8 at 150 × 200 mm): the minimum is reached
   EXPECT_TRUE(Has(Report(*joint), row + kCheck));
   // Ø 8 at 1 m × 1 m: π/4 · 0.008² = 0.50 cm²/m, below the minimum
-  joint->Shear().BarS = joint->Shear().BarSQ = 1.0;
+  ChangeShearResult(*joint, [](ShearResult& r) { r.BarS = r.BarSQ = 1.0; });
   EXPECT_TRUE(Has(Report(*joint), row + "<span style=\"color:red\">" + kCross + "</span>"));
 }
 
