@@ -112,6 +112,8 @@ DOCUMENT_DOORS = [
     ('the joints in the list\'s order', 'for (CJoint* joint : doc.Joints) joint->Length = 1.0;', True),
     ('a drawing added to the list', 'doc.Drawings.Add(std::make_unique<DrawObj>());', True),
     ('a drawing removed from the list', 'doc.Drawings.Remove(pDrawing, true);', True),
+    ('a drawing staged to join the list at a read', 'doc.Staging.Add(pDrawing);', True),
+    ('a joint added to the list', 'doc.AddJoint(std::unique_ptr<CJoint>());', True),
     ('the list read emptied', 'doc.GetDrawings().Clear(true);', True),
     ('a drawing taken out of the list read', 'doc.GetDrawings().Remove(pDrawing, false);', True),
     ('the modified flag set by a window', 'doc.SetModifiedFlag(true);', False),

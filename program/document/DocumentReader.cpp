@@ -656,9 +656,9 @@ void DocumentReader::Apply() {
       d.RcsList.Add(rcs);
     }
   }
-  d.Staging.Clear(false);
+  d.staging_.Clear(false);
   for (auto& objects : entities_)
-    for (std::unique_ptr<DrawObj>& obj : objects) d.Staging.Add(obj.release());
+    for (std::unique_ptr<DrawObj>& obj : objects) d.staging_.Add(obj.release());
   if (layout_) {
     PageLayout layout = *layout_;
     layout.Document = &d;
@@ -711,8 +711,8 @@ void DocumentReader::Apply() {
     d.DesignAllJoints();
   }
   // The objects of the file follow the joint drawings.
-  for (DrawObj* obj : d.Staging) d.drawings_.Add(obj);
-  d.Staging.Clear(false);
+  for (DrawObj* obj : d.staging_) d.drawings_.Add(obj);
+  d.staging_.Clear(false);
 
   if (shearFunction_) {
     // Before the joints held their own vEd, a joint designed along a single value or a

@@ -125,7 +125,7 @@ CMONTAKDoc::~CMONTAKDoc() {
   if (app.g_undoDocument == this) app.g_undoDocument = nullptr;
   // The drawings hold their joints: they go first.
   drawings_.Clear(true);
-  Staging.Clear(false);
+  staging_.Clear(false);
   joints_.Clear(true);
 }
 

@@ -459,6 +459,33 @@ public:
   // The layer GetLayer finds for the name takes the given values (its name too).
   void EditLayer(const std::string& name, const Layer& layer);
 
+  // --- Members, in the order of construction ---
+  ProjectDesign Project;         // the design state of the project, read by its joints
+  DisplayFlags CurrentDisplay;   // what the drawings show
+  DisplayFlags SavedDisplay;     // the user's own choice
+  DisplayFlags SystemPreset = DisplayFlags::SystemPreset();
+  DisplayFlags ShearPreset = DisplayFlags::ShearPreset();
+  PageLayout Layout;
+  Pt StoredLower{-0.2, -0.2, -0.2};  // stored drawing extents, m
+  Pt StoredUpper{0.2, 0.2, 0.2};
+  Grid DrawingGrid;
+  double PlusTxtHeight = 0.0035; // additional texts: height (m) and colour
+  int PlusTxtColor = 0;
+  Protocol Report;
+  ObjectVector<Layer> Layers;         // default layer, user layers, application layers
+  Collections::Map<std::string, long> LayerIndex;
+  ObjectVector<TextStyle> TextStyles;
+  ObjectVector<DimensionStyle> DimStyles;
+  CommandHistory History;
+  std::string CurrentRcs;             // empty: world coordinates
+  ObjectVector<RCS> RcsList;
+  ObjectVector<ImportView> ViewRecords;  // from [VIEWS], for the main window
+  int ViewRecordCount = 0;
+  int DrawingViewCount = 0;           // kept by the drawing views
+  DrawObj AttributeTemplate;          // current drawing attributes, stored in [DOC]
+  DrawTxt TextTemplate;
+
+private:
   // --- Creation (constructor and reader) ---
   void CreateApplicationLayers();
   void CreateApplicationTextStyles();
@@ -476,34 +503,6 @@ public:
   // made. Without one, or with one of another system, a drawing is made as above.
   bool AddJoint(std::unique_ptr<CJoint> joint, std::unique_ptr<DrawObj> drawing);
 
-  // --- Members, in the order of construction ---
-  ProjectDesign Project;         // the design state of the project, read by its joints
-  DisplayFlags CurrentDisplay;   // what the drawings show
-  DisplayFlags SavedDisplay;     // the user's own choice
-  DisplayFlags SystemPreset = DisplayFlags::SystemPreset();
-  DisplayFlags ShearPreset = DisplayFlags::ShearPreset();
-  PageLayout Layout;
-  Pt StoredLower{-0.2, -0.2, -0.2};  // stored drawing extents, m
-  Pt StoredUpper{0.2, 0.2, 0.2};
-  Grid DrawingGrid;
-  double PlusTxtHeight = 0.0035; // additional texts: height (m) and colour
-  int PlusTxtColor = 0;
-  Protocol Report;
-  ObjectPtrVector<DrawObj> Staging;   // the reader's objects until they join the drawing list
-  ObjectVector<Layer> Layers;         // default layer, user layers, application layers
-  Collections::Map<std::string, long> LayerIndex;
-  ObjectVector<TextStyle> TextStyles;
-  ObjectVector<DimensionStyle> DimStyles;
-  CommandHistory History;
-  std::string CurrentRcs;             // empty: world coordinates
-  ObjectVector<RCS> RcsList;
-  ObjectVector<ImportView> ViewRecords;  // from [VIEWS], for the main window
-  int ViewRecordCount = 0;
-  int DrawingViewCount = 0;           // kept by the drawing views
-  DrawObj AttributeTemplate;          // current drawing attributes, stored in [DOC]
-  DrawTxt TextTemplate;
-
-private:
   // RenderDrawingImage once the kind's switches and text layers are set: draws, encodes and
   // writes the picture; its height goes to height.
   bool DrawReportPicture(int kind, bool enhanced, const std::string& path, int& height, StagedFiles* staged,
@@ -541,6 +540,7 @@ private:
   JointSystemCode selected_ = FirstJointSystem();
   ObjectPtrVector<CJoint> joints_;
   ObjectPtrVector<DrawObj> drawings_;
+  ObjectPtrVector<DrawObj> staging_;  // the reader's objects until they join the drawing list
   DocumentHost* host_ = nullptr;
   std::string path_;
   bool modified_ = false;
