@@ -553,6 +553,7 @@ TEST_F(MainFrameGui, EditAndDeleteActOnTheTextTheMenuWasOpenedOn) {
   auto* second = new DrawUserTxt;
   doc.AddDrawing(std::unique_ptr<DrawObj>(first));
   doc.AddDrawing(std::unique_ptr<DrawObj>(second));
+  doc.SetModifiedFlag(false);  // placed before: the menu's command is the change looked at
   const int count = doc.GetDrawings().GetCount();
   DrawObj* edited = nullptr;
   frame_->ShowTextPage = [&edited](DrawObj* text) { edited = text; };
@@ -596,6 +597,7 @@ TEST_F(MainFrameGui, EditAndDeleteActOnTheFirstSelectedText) {
     DrawUserTxt* texts[3] = {nullptr, new DrawUserTxt, new DrawUserTxt};
     doc.AddDrawing(std::unique_ptr<DrawObj>(texts[1]));
     doc.AddDrawing(std::unique_ptr<DrawObj>(texts[2]));
+    doc.SetModifiedFlag(false);  // placed before: the menu's command is the change looked at
     if (row.selected) texts[row.selected]->Selected = true;
     frame_->ContextMenuObject = texts[row.menu];
     const int count = doc.GetDrawings().GetCount();
