@@ -43,7 +43,7 @@ struct DocumentScene {
     document = std::make_unique<CMONTAKDoc>();
     document->Report.Language = kLanguageEnglish;
     document->Report.DocumentPath = (folder / "Wall 1.mtk").string();  // the pictures go beside it
-    document->SetSelJoint(kWSC);
+    document->SelectJointSystem(kWSC, SystemSelection::kView);
     CJoint& joint = *document->GetSelJoint();
     joint.ShearReinfType = kShearReinfQsr;
     // From 80 kN/m at the wall down to 75 kN/m over 2 m, a slab of 220 mm (good bond for

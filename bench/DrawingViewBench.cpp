@@ -29,7 +29,7 @@ struct DrawingScene {
     app.Settings.DefaultFilePath.clear();
     app.DocumentSwitching = false;
     document = std::make_unique<CMONTAKDoc>();
-    document->SetSelJoint(kWSC);
+    document->SelectJointSystem(kWSC, SystemSelection::kView);
     document->ApplyDisplayPreset(document->ShearPreset);
     Joint().ShearReinfType = kShearReinfQsr;
     // A shear-force line from 60 kN/m down to 20 kN/m over 2 m: above vRd,c near the

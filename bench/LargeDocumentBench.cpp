@@ -49,7 +49,7 @@ struct TextScene {
              ("montak-bench-texts-" + std::to_string(::getpid()) + "-" + std::to_string(count));
     std::filesystem::create_directories(folder);
     document = std::make_unique<CMONTAKDoc>();
-    document->SetSelJoint(kWSC);
+    document->SelectJointSystem(kWSC, SystemSelection::kView);
     document->DesignChanged();
     const int columns = 100;
     for (int i = 0; i < count; ++i) {
@@ -188,7 +188,7 @@ void BM_DrawnPointsHeap(benchmark::State& state) {
         point->Doc = &document;
         point->Mode = 3;
         point->SetPoint(Pt(0.001 * (i % 1000), 0.001 * (i / 1000), 0.0));
-        document.Drawings.Add(std::move(point));
+        document.AddDrawing(std::move(point));
       }
       CMONTAKView view;
       view.SetDocument(&document);

@@ -42,11 +42,11 @@ bool RunSession(const std::filesystem::path& folder) {
     view.OnDraw(screen.Device());
   };
   for (const JointSystemCode system : JointSystemCodes()) {
-    document->SetSelJoint(system);
+    document->SelectJointSystem(system, SystemSelection::kView);
     document->DesignChanged();
     paint();
   }
-  document->SetSelJoint(kWSC);
+  document->SelectJointSystem(kWSC, SystemSelection::kView);
   CJoint& joint = *document->GetSelJoint();
   Function& line = joint.ShearLine;
   line.Type = Function::kLinear;

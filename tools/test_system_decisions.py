@@ -9,11 +9,15 @@ files: the check must report every one, also in the files of the layers' tables 
 rows and in a system's own files, and nothing in the lines written the allowed way. Given a C++ compiler (argument 2), each
 rewrite is also compiled in a scratch file outside the registry: all but the few that only
 the check can see must fail to compile, and the same file without the rewrite compiles.
+The document's doors (its selected system, joints and drawing list changed past its verbs, the
+modified flag set by a window) likewise: each is refused by the compiler or named by the
+document check (tools/document_doors.py), and the same written through the verbs is neither.
 Usage: tools/test_system_decisions.py REPOSITORY [C++ COMPILER]
 """
 import os, pathlib, re, shutil, subprocess, sys, tempfile, unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import document_doors  # noqa: E402
 import system_decisions  # noqa: E402
 
 ROOT = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else '.').resolve()
@@ -97,6 +101,36 @@ BY_POSITION = [
     'auto* drawing = dynamic_cast<DrawCJoint*>(doc.Drawings[6]);',
 ]
 
+# The document's own state changed past its verbs from a window's file (`doc` the document,
+# `given` a system's code, `pDrawing` an object of the drawing list): the compiler refuses
+# those it can (third field), the document check (tools/document_doors.py) names the others.
+DOCUMENT_DOORS = [
+    ('the selected system set and the flag with it', 'doc.SelJoint = given; doc.SetModifiedFlag(true);', True),
+    ('the selected system by its setter', 'doc.SetSelJoint(given);', True),
+    ('a joint by its place in the list', 'if (doc.Joints[6]) return 1;', True),
+    ('the joints counted', 'if (doc.Joints.GetCount() == 7) return 1;', True),
+    ('the joints in the list\'s order', 'for (CJoint* joint : doc.Joints) joint->Length = 1.0;', True),
+    ('a drawing added to the list', 'doc.Drawings.Add(std::make_unique<DrawObj>());', True),
+    ('a drawing removed from the list', 'doc.Drawings.Remove(pDrawing, true);', True),
+    ('a drawing staged to join the list at a read', 'doc.Staging.Add(pDrawing);', True),
+    ('a joint added to the list', 'doc.AddJoint(std::unique_ptr<CJoint>());', True),
+    ('the list read emptied', 'doc.GetDrawings().Clear(true);', True),
+    ('a drawing taken out of the list read', 'doc.GetDrawings().Remove(pDrawing, false);', True),
+    ('the modified flag set by a window', 'doc.SetModifiedFlag(true);', False),
+    ('the flag through the report\'s interface', 'static_cast<ReportDocument&>(doc).SetModifiedFlag(true);', False),
+    ('the list read cast writable', 'const_cast<ObjectPtrVector<DrawObj>&>(doc.GetDrawings()).Clear(true);', False),
+    ('a joint drawing by its place', 'if (doc.GetDrawings()[6]) return 1;', False),
+]
+# The same written the document's way: nothing to report, and it compiles.
+DOCUMENT_VERBS = [
+    'doc.SelectJointSystem(given, SystemSelection::kView);',
+    'doc.MarkEdited(CMONTAKDoc::EditReach::kViews);',
+    'if (CJoint* joint = doc.GetJoint(given)) return joint->Length > 0.0;',
+    'for (DrawObj* object : doc.GetDrawings()) n += object->Selected;',
+    'if (doc.GetJointDrawing(given) == pDrawing) return 1;',
+    'if (doc.DeleteDrawing(pDrawing)) return 1;',
+]
+
 # The casts of the former code, each at its place.
 CASTS = [
     ('program/report/ProtocolChecks.cpp', 'const auto* wwb = dynamic_cast<const CJointWWB*>(&j);'),
@@ -156,6 +190,20 @@ SCRATCH_METHOD = '''  int Decide{n}(const CJoint& joint, const CJoint* pJoint, c
 '''
 
 
+# The document's doors, each in a function of its own.
+DOORS_HEAD = '''#include <memory>
+
+#include "document/MONTAKDoc.h"
+#include "drawing/DrawObj.h"
+
+'''
+DOORS_FUNCTION = '''int Door{n}(CMONTAKDoc& doc, JointSystemCode given, DrawObj* pDrawing) {{
+  int n = 0;
+  {statement}
+  return n;
+}}
+'''
+
 # A row more, as a newcomer adds it after the last one (its names are no system's of today or
 # of a trial's).
 EIGHTH_ROW = '''  {JointSystemCode::kSlabSlabZ, {"SSZ"}, 49, 158, JointFamily::kSlabSlab, true,  true,  true,  true,  kPageHogging,
@@ -198,6 +246,13 @@ class SystemDecisionsTest(unittest.TestCase):
         root = planted_tree(lines_by_path, eighth)
         try:
             return list(system_decisions.findings(root))
+        finally:
+            shutil.rmtree(root)
+
+    def door_findings(self, lines_by_path):
+        root = planted_tree(lines_by_path)
+        try:
+            return list(document_doors.findings(root))
         finally:
             shutil.rmtree(root)
 
@@ -299,6 +354,44 @@ class SystemDecisionsTest(unittest.TestCase):
         self.assertTrue(self.findings({'program/report/Planted.cpp': ['if (doc.SelJoint == kCOR) return;']}))
         self.assertEqual(self.findings({'program/report/Planted.cpp': ['if (row.family == JointFamily::kCorbel) return;']}), [])
         self.assertEqual(self.findings({'tests/report/PlantedTest.cpp': ['auto joint = Joint(JointSystemCode::kCorbel);']}), [])
+
+    def test_the_documents_doors_that_compile_are_named(self):
+        for path in ('program/ui/Planted.cpp', 'program/view/Planted.cpp', 'bench/Planted.cpp'):
+            for name, statement, by_type in DOCUMENT_DOORS:
+                if by_type:
+                    continue
+                with self.subTest(door=name, file=path):
+                    self.assertTrue(self.door_findings({path: [statement]}), statement)
+        # The document marks itself, a test sets the flag to what it needs, and the verbs are
+        # the verbs.
+        self.assertEqual(self.door_findings({'program/document/Planted.cpp': ['doc.SetModifiedFlag(true);'],
+                                             'tests/gui/PlantedGuiTest.cpp': ['doc.SetModifiedFlag(false);'],
+                                             'program/ui/Planted.cpp': DOCUMENT_VERBS}), [])
+
+    @unittest.skipUnless(COMPILER, 'no compiler given')
+    def test_the_documents_doors_are_refused(self):
+        # Line of each door in the scratch file, then one compile: the compiler's errors name
+        # the lines it refused; the verbs compile.
+        text, lines = DOORS_HEAD, {}
+        for n, (name, statement, _) in enumerate(DOCUMENT_DOORS):
+            lines[name] = text.count('\n') + 3
+            text += DOORS_FUNCTION.format(n=n, statement=statement)
+        for n, statement in enumerate(DOCUMENT_VERBS):
+            text += DOORS_FUNCTION.format(n=len(DOCUMENT_DOORS) + n, statement=statement)
+        folder = pathlib.Path(tempfile.mkdtemp(prefix='document-doors-build-'))
+        try:
+            source = folder / 'Doors.cpp'
+            source.write_text(text, encoding='utf-8')
+            no_limit = '-ferror-limit=0' if 'clang' in pathlib.Path(COMPILER).name else '-fmax-errors=0'
+            run = subprocess.run([COMPILER, '-std=c++20', '-fsyntax-only', no_limit, '-I', str(ROOT / 'program'),
+                                  str(source)], capture_output=True, text=True, env={**os.environ, 'LC_ALL': 'C'})
+        finally:
+            shutil.rmtree(folder)
+        refused = {int(line) for line in re.findall(r'Doors\.cpp:(\d+):\d+: error', run.stderr)}
+        for name, statement, by_type in DOCUMENT_DOORS:
+            with self.subTest(door=name):
+                self.assertEqual(lines[name] in refused, by_type, statement)
+        self.assertTrue(refused <= set(lines.values()), run.stderr[:2000])
 
     @unittest.skipUnless(COMPILER, 'no compiler given')
     def test_the_type_refuses_the_rewrites(self):

@@ -33,7 +33,7 @@ struct WorkModeSteps {
 // when the user changed the category, so that the report category runs the report.
 WorkModeSteps GetWorkModeSteps(int category, bool runReport);
 
-// The input sheet's pages for a joint system (SelJoint), as its row in model/JointSystems.h
+// The input sheet's pages for a joint system (the document's selected system), as its row in model/JointSystems.h
 // gives them; no page for kNone.
 struct InputPages {
   bool CorbelPage = false;  // the corbel page in place of the system page

@@ -3,6 +3,8 @@
 #include "document/MONTAKDoc.h"
 #include "drawing/DrawObj.h"
 
+ObjectPtrVector<DrawObj>& Command::DrawingsOf(CMONTAKDoc& doc) { return doc.drawings_; }
+
 // --- Macro ---
 
 CmdMacro::~CmdMacro() {
@@ -30,14 +32,14 @@ CmdAddDrawObj::~CmdAddDrawObj() {
 void CmdAddDrawObj::Execute() {
   if (!doc_ || !obj_ || !Undone) return;
   obj_->Doc = doc_;
-  if (!doc_->Drawings.Add(obj_)) return;  // at the list's limit: still the command's
+  if (!DrawingsOf(*doc_).Add(obj_)) return;  // at the list's limit: still the command's
   doc_->UpdateViews();
   Undone = false;
 }
 
 void CmdAddDrawObj::Undo() {
-  if (!doc_ || !obj_ || Undone || doc_->Drawings.IndexOfPointer(obj_) < 0) return;
-  doc_->Drawings.Remove(obj_, false);
+  if (!doc_ || !obj_ || Undone || DrawingsOf(*doc_).IndexOfPointer(obj_) < 0) return;
+  DrawingsOf(*doc_).Remove(obj_, false);
   doc_->UpdateViews();
   Undone = true;
 }
@@ -47,15 +49,15 @@ CmdDelDrawObj::~CmdDelDrawObj() {
 }
 
 void CmdDelDrawObj::Execute() {
-  if (!doc_ || !obj_ || !Undone || doc_->Drawings.IndexOfPointer(obj_) < 0) return;
+  if (!doc_ || !obj_ || !Undone || DrawingsOf(*doc_).IndexOfPointer(obj_) < 0) return;
   doc_->UpdateViews();
-  doc_->Drawings.Remove(obj_, false);
+  DrawingsOf(*doc_).Remove(obj_, false);
   Undone = false;
 }
 
 void CmdDelDrawObj::Undo() {
   if (!doc_ || !obj_ || Undone) return;
-  if (!doc_->Drawings.Add(obj_)) return;  // at the list's limit: still the command's
+  if (!DrawingsOf(*doc_).Add(obj_)) return;  // at the list's limit: still the command's
   obj_->Selected = false;
   doc_->UpdateViews();
   Undone = true;
@@ -70,15 +72,15 @@ CmdEditDrawObj::CmdEditDrawObj(CMONTAKDoc* doc, DrawObj* oldObj, DrawObj* newObj
 CmdEditDrawObj::~CmdEditDrawObj() { delete (Undone ? new_ : old_); }
 
 void CmdEditDrawObj::Execute() {
-  if (!doc_ || !old_ || !new_ || !Undone || doc_->Drawings.IndexOfPointer(old_) < 0) return;
+  if (!doc_ || !old_ || !new_ || !Undone || DrawingsOf(*doc_).IndexOfPointer(old_) < 0) return;
   doc_->UpdateViews();
-  doc_->Drawings.Replace(old_, new_, false);
+  DrawingsOf(*doc_).Replace(old_, new_, false);
   Undone = false;
 }
 
 void CmdEditDrawObj::Undo() {
-  if (!doc_ || !old_ || !new_ || Undone || doc_->Drawings.IndexOfPointer(new_) < 0) return;
-  doc_->Drawings.Replace(new_, old_, false);
+  if (!doc_ || !old_ || !new_ || Undone || DrawingsOf(*doc_).IndexOfPointer(new_) < 0) return;
+  DrawingsOf(*doc_).Replace(new_, old_, false);
   doc_->UpdateViews();
   Undone = true;
 }

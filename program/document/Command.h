@@ -35,6 +35,8 @@ public:
   bool Undone = true;
 
 protected:
+  // The document's drawing list, which the drawing-object commands change.
+  static ObjectPtrVector<DrawObj>& DrawingsOf(CMONTAKDoc& doc);
   CMONTAKDoc* doc_;  // not owned
 };
 

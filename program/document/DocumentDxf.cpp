@@ -81,7 +81,7 @@ DxfParts BuildDxfParts(CMONTAKDoc& document) {
   DxfParts parts;
   // Every entity looks up its layer, a text its style too; writing renames no entry.
   const CMONTAKDoc::NamesIndexed names(document);
-  for (DrawObj* obj : document.Drawings) {
+  for (DrawObj* obj : document.GetDrawings()) {
     if (!obj) continue;
     const Layer* layer = obj->GetLayer();
     if (layer && layer->Active) obj->WriteDxfOnLayer(parts.entities, *layer);

@@ -245,8 +245,8 @@ EditResult CMONTAKDoc::EditJointValue(PageValue value, double typed, double befo
 
 bool CMONTAKDoc::SelectJointSystem(JointSystemCode system, SystemSelection how) {
   if (!FindJointSystem(system)) return false;
-  const bool changed = system != SelJoint;
-  SetSelJoint(system);
+  const bool changed = system != selected_;
+  selected_ = system;
   if (how == SystemSelection::kEdit) SetModifiedFlag(true);
   return changed;
 }
@@ -411,8 +411,8 @@ JointEditResult CMONTAKDoc::EditShearInputs(const std::function<bool(CJoint&, Fu
 }
 
 ElementChooser CMONTAKDoc::ChooserAsShown() const {
-  const CJoint* joint = GetJoint(SelJoint);
-  return joint ? ::ChooserAsShown(SelJoint, *joint, Project.DesignOneElement) : nullptr;
+  const CJoint* joint = GetJoint(selected_);
+  return joint ? ::ChooserAsShown(selected_, *joint, Project.DesignOneElement) : nullptr;
 }
 
 bool CMONTAKDoc::EditDrawnTarget(CJoint& joint, const DrawnTarget& target) {
@@ -423,7 +423,7 @@ bool CMONTAKDoc::EditDrawnTarget(CJoint& joint, const DrawnTarget& target) {
     int diameter = GetDiameterIndex(joint.Element.ds);
     int spacing = GetSpacingIndex(joint.Element.e);
     if (!host_->ChooseElement(diameter, spacing)) return false;
-    return PickElement(ElementPick::kBars, GetElementTypeList(SelJoint, joint).selected, diameter, spacing, choose)
+    return PickElement(ElementPick::kBars, GetElementTypeList(selected_, joint).selected, diameter, spacing, choose)
         .stored;
   }
   DrawnValue value;
@@ -463,7 +463,7 @@ int CMONTAKDoc::EditDrawnValue(DrawObj* object) {
   // 1. Preconditions: nothing, and no message, without any of them.
   CJoint* joint = GetSelJoint();
   if (!theApp().View.DirectInput || !object || !host_ || !GetActiveMainView() || !joint) return 0;
-  const DrawnTarget target = DrawnTargetOf(*joint, SelJoint, object->EditCode);
+  const DrawnTarget target = DrawnTargetOf(*joint, selected_, object->EditCode);
   if (target.kind == DrawnTarget::Kind::kUserText) {
     // A user text (exactly that class) has its menu; the other text codes nothing.
     if (object->EditCode == kEditUserText && typeid(*object) == typeid(DrawUserTxt)) host_->ShowUserTextMenu();

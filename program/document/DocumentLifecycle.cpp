@@ -31,7 +31,7 @@ void CMONTAKDoc::DesignJoint(CJoint& joint) {
 }
 
 void CMONTAKDoc::DesignAllJoints() {
-  for (CJoint* joint : Joints)
+  for (CJoint* joint : joints_)
     if (joint) DesignJoint(*joint);
 }
 
@@ -45,6 +45,11 @@ void CMONTAKDoc::DesignChanged() {
 
 void CMONTAKDoc::UpdateViews() {
   if (host_) host_->UpdateAllViews(*this);
+}
+
+void CMONTAKDoc::MarkEdited(EditReach reach) {
+  SetModifiedFlag(true);
+  if (reach == EditReach::kViews) UpdateViews();
 }
 
 std::string CMONTAKDoc::GetTitleName() const {

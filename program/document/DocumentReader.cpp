@@ -656,9 +656,9 @@ void DocumentReader::Apply() {
       d.RcsList.Add(rcs);
     }
   }
-  d.Staging.Clear(false);
+  d.staging_.Clear(false);
   for (auto& objects : entities_)
-    for (std::unique_ptr<DrawObj>& obj : objects) d.Staging.Add(obj.release());
+    for (std::unique_ptr<DrawObj>& obj : objects) d.staging_.Add(obj.release());
   if (layout_) {
     PageLayout layout = *layout_;
     layout.Document = &d;
@@ -674,15 +674,15 @@ void DocumentReader::Apply() {
     // The new document's joint drawings draw the joints read, one per system: no drawing
     // is made and freed on the way.
     std::array<std::unique_ptr<DrawObj>, kSystemCount> drawings;
-    for (int i = d.Drawings.GetCount() - 1; i >= 0; --i) {
-      const auto* drawing = dynamic_cast<const DrawCJoint*>(d.Drawings[i]);
+    for (int i = d.drawings_.GetCount() - 1; i >= 0; --i) {
+      const auto* drawing = dynamic_cast<const DrawCJoint*>(d.drawings_[i]);
       const JointSystem* system = drawing ? drawing->System() : nullptr;
       if (!system || drawings[SlotOf(*system)]) continue;
-      drawings[SlotOf(*system)].reset(d.Drawings[i]);
-      d.Drawings.RemoveAt(i, false);
+      drawings[SlotOf(*system)].reset(d.drawings_[i]);
+      d.drawings_.RemoveAt(i, false);
     }
-    d.Drawings.Clear(true);
-    d.Joints.Clear(true);
+    d.drawings_.Clear(true);
+    d.joints_.Clear(true);
     d.Project.ConcreteName = concrete_;
     d.Project.SteelName = steel_;
     d.Project.DesignOneElement = designOne_;
@@ -699,20 +699,20 @@ void DocumentReader::Apply() {
       d.AddJoint(std::move(joint), std::move(drawings[SlotOf(system)]));
     }
     const SystemFileKey file;
-    d.SelJoint = file.SystemCodeOfFileSelection(selJoint_);
-    if (d.SelJoint == JointSystemCode::kNone) {
-      d.SelJoint = selJoint_ < 0 ? FirstJointSystem() : file.SystemCodeOfFileNumber(kSystemCount);
+    d.selected_ = file.SystemCodeOfFileSelection(selJoint_);
+    if (d.selected_ == JointSystemCode::kNone) {
+      d.selected_ = selJoint_ < 0 ? FirstJointSystem() : file.SystemCodeOfFileNumber(kSystemCount);
       Damaged(docfile::kJointSystems);
     }
-  } else if (d.Joints.GetCount() == 0) {
+  } else if (d.joints_.GetCount() == 0) {
     // A document made to be read has no joints yet: without the file's joints it gets the
     // defaults a new document has, designed as a new document designs them.
     d.CreateDefaultJointSystems();
     d.DesignAllJoints();
   }
   // The objects of the file follow the joint drawings.
-  for (DrawObj* obj : d.Staging) d.Drawings.Add(obj);
-  d.Staging.Clear(false);
+  for (DrawObj* obj : d.staging_) d.drawings_.Add(obj);
+  d.staging_.Clear(false);
 
   if (shearFunction_) {
     // Before the joints held their own vEd, a joint designed along a single value or a
@@ -720,19 +720,17 @@ void DocumentReader::Apply() {
     const Function& line = *shearFunction_;
     const bool lineValue = line.Type == Function::kValue || line.Type == Function::kConstant;
     if (version_ <= kJointShearForceFrom && lineValue && jointHeadRead_)
-      for (CJoint* joint : d.Joints)
+      for (CJoint* joint : d.joints_)
         if (joint->UsesShearFunction()) joint->vz = line.GetMaxMagnitude();
-    for (CJoint* joint : d.Joints) joint->ShearLine = JointLineOfFileLine(line, *joint);
+    for (CJoint* joint : d.joints_) joint->ShearLine = JointLineOfFileLine(line, *joint);
   }
   // The lines the file gives joints of their own.
   for (const JointSystem& system : kJointSystems)
     if (const auto& line = jointLines_[SlotOf(system)])
-      for (CJoint* joint : d.Joints)
-        if (joint->GetType() == system.code) joint->ShearLine = *line;
+      if (CJoint* joint = d.GetJoint(system.code)) joint->ShearLine = *line;
   for (const JointSystem& system : kJointSystems)
     if (const auto& element = elements_[SlotOf(system)])
-      for (CJoint* joint : d.Joints)
-        if (joint->GetType() == system.code) joint->Element = *element;
+      if (CJoint* joint = d.GetJoint(system.code)) joint->Element = *element;
   if (CJoint* selected = d.GetSelJoint()) {
     if (selectedElement_) selected->Element = *selectedElement_;
     if (qsr_) selected->SetSeldA(seldA_);
@@ -819,10 +817,11 @@ CMONTAKDoc::ReadChanges CMONTAKDoc::HoldReadValues(std::string* replaced) {
     if (name.empty() && system) name = system->key.text;
     return name;
   };
-  std::vector<std::vector<HeldValue>> held;
-  for (CJoint* joint : Joints) {
+  // What was held of each joint, by the joint.
+  std::vector<std::pair<CJoint*, std::vector<HeldValue>>> held;
+  for (CJoint* joint : joints_) {
     AgreeLineAndShearForce(*joint, jointName(*joint), changes);
-    held.push_back(HoldToPageLimits(*joint, joint->ShearLine));
+    held.emplace_back(joint, HoldToPageLimits(*joint, joint->ShearLine));
   }
   // Results are made anew after every read: every joint is designed with what was read.
   DesignAllJoints();
@@ -831,13 +830,11 @@ CMONTAKDoc::ReadChanges CMONTAKDoc::HoldReadValues(std::string* replaced) {
   // against the element the joint keeps. Otherwise the file opens with its elements as saved
   // (showing a page chooses none): an element that fails shows its verdict until an edit.
   if (replaced)
-    for (std::size_t i = 0; i < held.size(); ++i)
-      if (!held[i].empty() && Joints[static_cast<int>(i)] == GetSelJoint())
-        held[i] = ChooseElementAsRead(*GetSelJoint(), std::move(held[i]), *replaced);
-  for (std::size_t i = 0; i < held.size(); ++i) {
-    const CJoint* joint = Joints[static_cast<int>(i)];
+    for (auto& [joint, values] : held)
+      if (!values.empty() && joint == GetSelJoint()) values = ChooseElementAsRead(*joint, std::move(values), *replaced);
+  for (const auto& [joint, values] : held) {
     const std::string name = jointName(*joint);
-    for (const HeldValue& h : held[i]) {
+    for (const HeldValue& h : values) {
       const PageValueRow& row = RowOf(h.value);
       lines += name + ": " + row.name + " = " +
                ShownNumber(h.read, row.mm) + " " + row.unitText + " " + theApp().GetText(kBecameText) + " " +

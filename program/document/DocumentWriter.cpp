@@ -61,7 +61,7 @@ void CMONTAKDoc::WriteDrawingEntities(TextWriter& out) {
   // Objects of a class mostly follow each other: the section of the one before is tried first.
   std::array<std::vector<DrawObj*>, kSections.size()> stored;
   std::size_t last = 0;
-  for (DrawObj* obj : Drawings) {
+  for (DrawObj* obj : drawings_) {
     if (!obj) continue;
     const std::type_info& type = typeid(*obj);
     if (type != *kSections[last].second) {
@@ -85,7 +85,7 @@ std::string CMONTAKDoc::BuildDocText(const ImportView* viewRecord) {
   TextWriter out;
   // Room for the joints and settings and for a record of some 150 characters per drawing
   // object, so that the text of a large drawing is not moved as it grows.
-  out.Text().reserve(16384 + 192 * static_cast<std::size_t>(Drawings.GetCount()));
+  out.Text().reserve(16384 + 192 * static_cast<std::size_t>(drawings_.GetCount()));
   WriteDocText(out, viewRecord);
   return std::move(out.Text());
 }
@@ -139,10 +139,10 @@ void CMONTAKDoc::WriteDocText(TextWriter& out, const ImportView* viewRecord) {
 
   EmptyLines(out, 2);
   SectionHead(out, docfile::kJointSystems);
-  out << Project.ConcreteName << ' ' << Project.SteelName << ' ' << SystemFileKey().FileSelectionOf(SelJoint) << ' ' << Project.DesignOneElement
+  out << Project.ConcreteName << ' ' << Project.SteelName << ' ' << SystemFileKey().FileSelectionOf(selected_) << ' ' << Project.DesignOneElement
       << ' ' << Project.DesignAllElements << "\r\n";
-  out << Joints.GetCount() << "\r\n";
-  for (const CJoint* joint : Joints) {
+  out << joints_.GetCount() << "\r\n";
+  for (const CJoint* joint : joints_) {
     WriteJointRecord(*joint, out);
     out << "\r\n";
   }
@@ -150,7 +150,7 @@ void CMONTAKDoc::WriteDocText(TextWriter& out, const ImportView* viewRecord) {
   // The file's one line, and after the joints' elements the lines of the joints it does not
   // give back.
   const CJoint* selected = GetSelJoint();
-  const std::vector<const CJoint*> joints(Joints.begin(), Joints.end());
+  const std::vector<const CJoint*> joints(joints_.begin(), joints_.end());
   const Function* line = FileLineOf(selected, joints);
   const Function fileLine = line ? *line : Function();
   EmptyLines(out, 2);
@@ -164,8 +164,8 @@ void CMONTAKDoc::WriteDocText(TextWriter& out, const ImportView* viewRecord) {
   // Every joint's element, after its system code; the selected one stands in [SELMONTAK] too.
   EmptyLines(out, 2);
   SectionHead(out, kJointElements);
-  out << Joints.GetCount() << "\r\n";
-  for (const CJoint* joint : Joints) {
+  out << joints_.GetCount() << "\r\n";
+  for (const CJoint* joint : joints_) {
     out << SystemFileKey().FileNumberOf(joint->GetType()) << ' ';
     joint->Element.WriteText(out);
   }

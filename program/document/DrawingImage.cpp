@@ -310,7 +310,7 @@ bool CMONTAKDoc::RenderDrawingImage(int kind, bool enhanced, StagedFiles* staged
 bool CMONTAKDoc::DrawReportPicture(int kind, bool enhanced, const std::string& path, int& height, StagedFiles* staged,
                                    std::string* unwritten) {
 
-  const JointBuildHold hold(Drawings);
+  const JointBuildHold hold(drawings_);
   PictureView view(*this);
   const DevicePoint upper = view.WorldToScreen(view.ExtentUpper());
   const DevicePoint lower = view.WorldToScreen(view.ExtentLower());
@@ -319,7 +319,7 @@ bool CMONTAKDoc::DrawReportPicture(int kind, bool enhanced, const std::string& p
   long long w = static_cast<long long>(upper.x) - left + 2 * kMargin;
   long long h = static_cast<long long>(lower.y) - top + 2 * kMargin;
   auto drawAll = [this, &view](DrawDevice& device) {
-    for (DrawObj* obj : Drawings) {
+    for (DrawObj* obj : drawings_) {
       const Layer* layer = obj ? obj->GetLayer() : nullptr;
       if (layer && layer->Active) obj->Draw(view, device);
     }

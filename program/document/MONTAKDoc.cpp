@@ -124,9 +124,9 @@ CMONTAKDoc::~CMONTAKDoc() {
   CMONTAKApp& app = theApp();
   if (app.g_undoDocument == this) app.g_undoDocument = nullptr;
   // The drawings hold their joints: they go first.
-  Drawings.Clear(true);
-  Staging.Clear(false);
-  Joints.Clear(true);
+  drawings_.Clear(true);
+  staging_.Clear(false);
+  joints_.Clear(true);
 }
 
 // --- Creation ---
@@ -172,13 +172,13 @@ void CMONTAKDoc::CreateApplicationDimStyles() {
 }
 
 CJoint* CMONTAKDoc::GetJoint(JointSystemCode system) const {
-  for (CJoint* joint : Joints)
+  for (CJoint* joint : joints_)
     if (system != JointSystemCode::kNone && joint->GetType() == system) return joint;
   return nullptr;
 }
 
 DrawObj* CMONTAKDoc::GetJointDrawing(JointSystemCode system) const {
-  for (DrawObj* object : Drawings) {
+  for (DrawObj* object : drawings_) {
     const auto* drawing = dynamic_cast<const DrawCJoint*>(object);
     if (drawing && drawing->System() && drawing->System()->code == system) return object;
   }
@@ -191,7 +191,7 @@ bool CMONTAKDoc::AddJoint(std::unique_ptr<CJoint> joint, std::unique_ptr<DrawObj
   if (!joint) return false;
   joint->SetProject(&Project);
   CJoint& held = *joint;
-  if (!Joints.Add(std::move(joint))) return false;
+  if (!joints_.Add(std::move(joint))) return false;
   auto* kept = dynamic_cast<DrawCJoint*>(drawing.get());
   const JointSystem* system = FindJointSystem(held.GetType());
   if (kept && system && kept->System() == system) {
@@ -199,7 +199,7 @@ bool CMONTAKDoc::AddJoint(std::unique_ptr<CJoint> joint, std::unique_ptr<DrawObj
     kept->Selected = false;
     kept->EditCode = -1;
     kept->SetJoint(&held);
-    Drawings.Add(std::move(drawing));
+    drawings_.Add(std::move(drawing));
   } else {
     AddJointDrawing(held);
   }
@@ -211,7 +211,7 @@ void CMONTAKDoc::AddJointDrawing(CJoint& joint) {
   if (!drawing) return;
   drawing->Doc = this;
   drawing->SetJoint(&joint);
-  Drawings.Add(std::move(drawing));
+  drawings_.Add(std::move(drawing));
 }
 
 void CMONTAKDoc::CreateDefaultJointSystems() {
@@ -220,7 +220,7 @@ void CMONTAKDoc::CreateDefaultJointSystems() {
 
 void CMONTAKDoc::ResetCalculationDefaults() {
   Project.Reset();
-  SelJoint = FirstJointSystem();
+  selected_ = FirstJointSystem();
   Report.ResetSettings();
   Report.Generated = false;
   PlusTxtColor = 0;
@@ -310,7 +310,7 @@ Pt CMONTAKDoc::CurrentRcsToWorld(const Pt& p) {
 
 void CMONTAKDoc::RawExtents(const DrawView* view, bool includeStored, Pt& lower, Pt& upper) {
   bool any = false;
-  for (DrawObj* obj : Drawings) {
+  for (DrawObj* obj : drawings_) {
     if (!obj) continue;
     const Layer* layer = obj->GetLayer();
     if (!layer || !layer->Active) continue;
@@ -331,7 +331,7 @@ void CMONTAKDoc::RawExtents(const DrawView* view, bool includeStored, Pt& lower,
     upper = Pt(0.1, 0.1, 0.0);
     lower = Pt(-0.1, -0.1, 0.0);
   }
-  if (Drawings.GetCount() == 0 || includeStored) {
+  if (drawings_.GetCount() == 0 || includeStored) {
     const Pt hi = view ? view->ProjectPoint(StoredUpper) : StoredUpper;
     const Pt lo = view ? view->ProjectPoint(StoredLower) : StoredLower;
     upper.x = std::max(upper.x, hi.x);
@@ -391,9 +391,9 @@ char CMONTAKDoc::GetDecimalSeparator() const { return theApp().DecimalSeparator;
 DrawView* CMONTAKDoc::GetActiveMainView() { return host_ ? host_->GetActiveMainView() : nullptr; }
 
 int CMONTAKDoc::UnselectAll() {
-  if (!GetActiveMainView() || Drawings.GetCount() == 0) return 0;
+  if (!GetActiveMainView() || drawings_.GetCount() == 0) return 0;
   int unselected = 0;
-  for (DrawObj* obj : Drawings) {
+  for (DrawObj* obj : drawings_) {
     if (!obj) continue;
     // A joint drawing is picked through one of its parts (a dimension, a cover label): the
     // part is marked, and the drawing keeps the part's code, which marks it again at the
@@ -410,6 +410,21 @@ int CMONTAKDoc::UnselectAll() {
   return unselected;
 }
 
+// --- The drawing list ---
+
+bool CMONTAKDoc::AddDrawing(std::unique_ptr<DrawObj> object) {
+  if (!object || !drawings_.Add(std::move(object))) return false;
+  MarkEdited(EditReach::kViews);
+  return true;
+}
+
+bool CMONTAKDoc::DeleteDrawing(DrawObj* object) {
+  if (!object || dynamic_cast<DrawCJoint*>(object) || drawings_.IndexOfPointer(object) < 0) return false;
+  drawings_.Remove(object, true);
+  MarkEdited(EditReach::kViews);
+  return true;
+}
+
 // --- Layer operations ---
 
 void CMONTAKDoc::AddLayer(const Layer& layer) {
@@ -421,8 +436,8 @@ void CMONTAKDoc::DeleteLayer(const std::string& name, bool deleteObjects) {
   // The default layer is never removed: its objects stay on it.
   if (Layers.IndexOf(name) < 1) return;
   auto macro = std::make_unique<CmdMacro>(this);
-  for (int i = Drawings.GetCount() - 1; i >= 0; --i) {
-    DrawObj* obj = Drawings[i];
+  for (int i = drawings_.GetCount() - 1; i >= 0; --i) {
+    DrawObj* obj = drawings_[i];
     if (!obj || dynamic_cast<DrawCJoint*>(obj) || obj->Layer != name) continue;
     if (deleteObjects) {
       macro->Add(std::make_unique<CmdDelDrawObj>(this, obj));

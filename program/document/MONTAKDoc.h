@@ -225,6 +225,15 @@ public:
   void LoadProjectPageSettings();
   // Repaints every view of the document.
   void UpdateViews();
+  // What an edit of the document's own settings reaches (MarkEdited).
+  enum class EditReach {
+    kFile,   // what the file keeps and no view shows (the windows, the project texts)
+    kViews,  // what the views show as well (the page layout, the view settings, a page's values)
+  };
+  // The one road to the modified flag for an edit made outside the document's verbs (a
+  // dialog's settings stored into the page layout, a window opened or arranged): the
+  // document is marked modified (a change counted) and, with kViews, every view repaints.
+  void MarkEdited(EditReach reach);
 
   // --- Document file (DocumentWriter.cpp, DocumentReader.cpp) ---
   // The whole file as text (UTF-8); viewRecord is the active drawing view's record, null
@@ -326,10 +335,10 @@ public:
   // --- Joint selection ---
   // GetSelJoint, GetCurrentJoint: the joint of SelJoint, or null when SelJoint is kNone or
   // the joint list lacks it (DrawDoc).
-  JointSystemCode GetSelSystem() const override { return SelJoint; }
+  // A system is selected by SelectJointSystem; a joint is found by its system's code.
+  JointSystemCode GetSelSystem() const override { return selected_; }
   CJoint* GetJoint(JointSystemCode system) const override;
   const DisplayFlags& GetDisplayFlags() const override { return CurrentDisplay; }
-  void SetSelJoint(JointSystemCode system) { SelJoint = system; }
   // The joint drawing of a system (the drawing its builder row made); null for kNone.
   DrawObj* GetJointDrawing(JointSystemCode system) const;
   // The selected joint's size hint, 600 without one.
@@ -414,6 +423,17 @@ public:
   // Nothing without an active drawing view.
   int UnselectAll();
 
+  // --- The drawing list: the joint drawings (one a system, GetJointDrawing), then the
+  // objects placed or read. Read here; it changes through the verbs below, the command
+  // history and the reader. ---
+  const ObjectPtrVector<DrawObj>& GetDrawings() const { return drawings_; }
+  // An object the user placed (a user text) appended: the document is marked modified and
+  // every view repaints. False at the list's limit (the object is then deleted).
+  bool AddDrawing(std::unique_ptr<DrawObj> object);
+  // An object of the list that is no joint drawing removed and deleted: the document is
+  // marked modified and every view repaints. False for one the list does not hold.
+  bool DeleteDrawing(DrawObj* object);
+
   // --- Display switches ---
   // The toggle commands: flips the switch in the current set (the reinforcement switch
   // also sets the shear plan and spacing), keeps its layer in step, makes the current set
@@ -439,6 +459,33 @@ public:
   // The layer GetLayer finds for the name takes the given values (its name too).
   void EditLayer(const std::string& name, const Layer& layer);
 
+  // --- Members, in the order of construction ---
+  ProjectDesign Project;         // the design state of the project, read by its joints
+  DisplayFlags CurrentDisplay;   // what the drawings show
+  DisplayFlags SavedDisplay;     // the user's own choice
+  DisplayFlags SystemPreset = DisplayFlags::SystemPreset();
+  DisplayFlags ShearPreset = DisplayFlags::ShearPreset();
+  PageLayout Layout;
+  Pt StoredLower{-0.2, -0.2, -0.2};  // stored drawing extents, m
+  Pt StoredUpper{0.2, 0.2, 0.2};
+  Grid DrawingGrid;
+  double PlusTxtHeight = 0.0035; // additional texts: height (m) and colour
+  int PlusTxtColor = 0;
+  Protocol Report;
+  ObjectVector<Layer> Layers;         // default layer, user layers, application layers
+  Collections::Map<std::string, long> LayerIndex;
+  ObjectVector<TextStyle> TextStyles;
+  ObjectVector<DimensionStyle> DimStyles;
+  CommandHistory History;
+  std::string CurrentRcs;             // empty: world coordinates
+  ObjectVector<RCS> RcsList;
+  ObjectVector<ImportView> ViewRecords;  // from [VIEWS], for the main window
+  int ViewRecordCount = 0;
+  int DrawingViewCount = 0;           // kept by the drawing views
+  DrawObj AttributeTemplate;          // current drawing attributes, stored in [DOC]
+  DrawTxt TextTemplate;
+
+private:
   // --- Creation (constructor and reader) ---
   void CreateApplicationLayers();
   void CreateApplicationTextStyles();
@@ -456,37 +503,6 @@ public:
   // made. Without one, or with one of another system, a drawing is made as above.
   bool AddJoint(std::unique_ptr<CJoint> joint, std::unique_ptr<DrawObj> drawing);
 
-  // --- Members, in the order of construction ---
-  ProjectDesign Project;         // the design state of the project, read by its joints
-  DisplayFlags CurrentDisplay;   // what the drawings show
-  DisplayFlags SavedDisplay;     // the user's own choice
-  DisplayFlags SystemPreset = DisplayFlags::SystemPreset();
-  DisplayFlags ShearPreset = DisplayFlags::ShearPreset();
-  PageLayout Layout;
-  Pt StoredLower{-0.2, -0.2, -0.2};  // stored drawing extents, m
-  Pt StoredUpper{0.2, 0.2, 0.2};
-  Grid DrawingGrid;
-  JointSystemCode SelJoint = FirstJointSystem();  // the selected joint system
-  double PlusTxtHeight = 0.0035; // additional texts: height (m) and colour
-  int PlusTxtColor = 0;
-  Protocol Report;
-  ObjectPtrVector<DrawObj> Drawings;  // the joint drawings (one a system), then the objects read
-  ObjectPtrVector<DrawObj> Staging;   // the reader's objects until they join Drawings
-  ObjectVector<Layer> Layers;         // default layer, user layers, application layers
-  Collections::Map<std::string, long> LayerIndex;
-  ObjectVector<TextStyle> TextStyles;
-  ObjectVector<DimensionStyle> DimStyles;
-  ObjectPtrVector<CJoint> Joints;     // WWA, WWB, WSC, SSD, WSE, SSF, COR
-  CommandHistory History;
-  std::string CurrentRcs;             // empty: world coordinates
-  ObjectVector<RCS> RcsList;
-  ObjectVector<ImportView> ViewRecords;  // from [VIEWS], for the main window
-  int ViewRecordCount = 0;
-  int DrawingViewCount = 0;           // kept by the drawing views
-  DrawObj AttributeTemplate;          // current drawing attributes, stored in [DOC]
-  DrawTxt TextTemplate;
-
-private:
   // RenderDrawingImage once the kind's switches and text layers are set: draws, encodes and
   // writes the picture; its height goes to height.
   bool DrawReportPicture(int kind, bool enhanced, const std::string& path, int& height, StagedFiles* staged,
@@ -519,6 +535,12 @@ private:
   // Removes every entry with the Application flag (they are made anew after a read).
   void RemoveApplicationEntries();
 
+  // The selected joint system (SelectJointSystem), the joints (one a system, found by its
+  // code: GetJoint) and the drawing list (GetDrawings).
+  JointSystemCode selected_ = FirstJointSystem();
+  ObjectPtrVector<CJoint> joints_;
+  ObjectPtrVector<DrawObj> drawings_;
+  ObjectPtrVector<DrawObj> staging_;  // the reader's objects until they join the drawing list
   DocumentHost* host_ = nullptr;
   std::string path_;
   bool modified_ = false;
@@ -545,6 +567,7 @@ private:
   const NamesIndexed* namesIndexed_ = nullptr;  // the innermost one living
 
   friend class DocumentReader;
+  friend class Command;  // the drawing commands change the drawing list (Command::DrawingsOf)
 };
 
 // The resolution factor k of a report picture: kind 0 2 (4 enhanced), kind 1 4 (8), else 1.

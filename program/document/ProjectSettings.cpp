@@ -84,14 +84,14 @@ bool ApplyProjectTexts(const ProjectTexts& texts, CMONTAKDoc& document, AppSetti
   if (ProjectTextOverLimit(texts) != 0) return false;
   StoreProjectTexts(texts, document.Layout);
   StoreProjectSettings(texts, settings);
-  document.SetModifiedFlag(true);
+  document.MarkEdited(CMONTAKDoc::EditReach::kFile);
   return true;
 }
 
 bool SaveProjectTexts(const ProjectTexts& texts, CMONTAKDoc& document, const std::filesystem::path& path,
                       std::string* error) {
   StoreProjectTexts(texts, document.Layout);
-  document.SetModifiedFlag(true);
+  document.MarkEdited(CMONTAKDoc::EditReach::kFile);
   return SaveProjectSettingsFile(path, document.Layout, error);
 }
 
@@ -130,10 +130,7 @@ ProjectFileRead ReadProjectSettingsFile(const std::filesystem::path& path, PageL
 
 ProjectFileRead ReadProjectSettingsFile(const std::filesystem::path& path, CMONTAKDoc& document, std::string* error) {
   const ProjectFileRead result = ReadProjectSettingsFile(path, document.Layout, error);
-  if (result == ProjectFileRead::kRead) {
-    document.SetModifiedFlag(true);
-    document.UpdateViews();
-  }
+  if (result == ProjectFileRead::kRead) document.MarkEdited(CMONTAKDoc::EditReach::kViews);
   return result;
 }
 

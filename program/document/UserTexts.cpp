@@ -41,30 +41,25 @@ DrawUserTxt* ApplyTextPage(CMONTAKDoc& document, const TextPageValues& values, D
   text->Italic = values.italic;
   text->Underline = values.underline;
   text->Strikeout = values.strikeout;
-  if (made && !document.Drawings.Add(std::move(made))) return nullptr;
-  document.UpdateViews();
-  document.SetModifiedFlag(true);
+  if (made) {
+    if (!document.AddDrawing(std::move(made))) return nullptr;
+  } else {
+    document.MarkEdited(CMONTAKDoc::EditReach::kViews);
+  }
   return text;
 }
 
 bool HoldsDrawing(const CMONTAKDoc& document, const DrawObj* object) {
-  for (int i = 0; i < document.Drawings.GetCount(); ++i)
-    if (document.Drawings[i] == object) return true;
-  return false;
+  return document.GetDrawings().IndexOfPointer(object) >= 0;
 }
 
 DrawObj* TextCommandTarget(const CMONTAKDoc& document, DrawObj* menuText) {
-  for (int i = 0; i < document.Drawings.GetCount(); ++i) {
-    DrawObj* object = document.Drawings[i];
+  for (DrawObj* object : document.GetDrawings()) {
     if (object && object->Selected && typeid(*object) == typeid(DrawUserTxt)) return object;
   }
   return menuText && HoldsDrawing(document, menuText) ? menuText : nullptr;
 }
 
 bool DeleteUserText(CMONTAKDoc& document, DrawObj* text) {
-  if (!text || !HoldsDrawing(document, text)) return false;
-  document.Drawings.Remove(text, true);
-  document.SetModifiedFlag(true);
-  document.UpdateViews();
-  return true;
+  return text && document.DeleteDrawing(text);
 }

@@ -38,8 +38,7 @@ void CPSheetFormView::OnUpdate() {
 bool CPSheetFormView::ApplyToDocument() {
   if (!propSheet_ || !document_) return false;
   if (!propSheet_->CommitPendingEdits()) return false;
-  document_->SetModifiedFlag(true);
-  document_->UpdateViews();
+  document_->MarkEdited(CMONTAKDoc::EditReach::kViews);
   return true;
 }
 

@@ -310,7 +310,7 @@ void SystemPage2::UpdateLayout(bool chooseElement) {
   CJoint* joint = CurrentJoint();
   if (!document || !joint || !GetWindow()) return;
   Busy busy(busy_);
-  const JointSystemCode system = document->SelJoint;
+  const JointSystemCode system = document->GetSelSystem();
   // The layout reads the joint's flags first.
   const ControlLayout layout = layoutFor(system, LayoutFlagsOf(*joint, system), &LanguageTextOf, templateLabels_);
   for (const auto& [id, state] : layout) {

@@ -210,11 +210,11 @@ const std::map<JointSystemCode, SystemSection>& SystemSections() {
     {
       wxLogNull quiet;
       CMONTAKDoc doc;
-      for (int i = 0; i < doc.Drawings.GetCount(); ++i) {
-        auto* drawing = dynamic_cast<DrawCJoint*>(doc.Drawings[i]);
+      for (const JointSystem& system : kJointSystems) {
+        auto* drawing = dynamic_cast<DrawCJoint*>(doc.GetJointDrawing(system.code));
         const JointSystem* row = drawing ? drawing->System() : nullptr;
         if (!row) continue;
-        doc.SetSelJoint(row->code);
+        doc.SelectJointSystem(row->code, SystemSelection::kView);
         drawing->Build();
         drawing->LeftSection.Build();
         drawing->RightSection.Build();

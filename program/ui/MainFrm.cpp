@@ -435,7 +435,7 @@ bool CMainFrame::OpenFile(const std::string& path, const KeptDocument* kept) {
     // document's and the kept files go, before anything else is shown (a TERM then keeps
     // the document anew, never beside its old copy).
     document_->SetPathName(kept->origin);
-    document_->SetModifiedFlag(true);
+    document_->MarkEdited(CMONTAKDoc::EditReach::kFile);
     if (kept->originChanged) document_->SetFileChangedSinceKept(kept->origin);
     ForgetKeptDocument(*kept);
   }
@@ -700,7 +700,7 @@ CChildFrame* CMainFrame::OpenAnotherWindow() {
 
 void CMainFrame::OnWindowNew() {
   if (!OpenAnotherWindow()) return;
-  document_->SetModifiedFlag(true);
+  document_->MarkEdited(CMONTAKDoc::EditReach::kFile);
   bars_.UpdateChildToolbars();
 }
 
@@ -718,8 +718,7 @@ void CMainFrame::OnWindowOne() {
     view->OnZoomAll();
     GetActiveChildFrame()->GetDrawingWindow()->ApplyScroll();
   }
-  document_->SetModifiedFlag(true);
-  UpdateAllViews(*document_);
+  document_->MarkEdited(CMONTAKDoc::EditReach::kViews);
 }
 
 void CMainFrame::OnWindowFour() {
@@ -752,8 +751,7 @@ void CMainFrame::OnWindowFour() {
     child->GetDrawingWindow()->ApplyScroll();
   }
   bars_.UpdateChildToolbars();
-  document_->SetModifiedFlag(true);
-  UpdateAllViews(*document_);
+  document_->MarkEdited(CMONTAKDoc::EditReach::kViews);
 }
 
 void CMainFrame::ArrangeTwoByTwo() {

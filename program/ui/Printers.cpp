@@ -686,7 +686,7 @@ bool TakePrinterPage(CMONTAKDoc& document) {
   DocumentPrinter active(document);
   theApp().CopyPrinterSettingsToDocument(&active);
   if (document.Layout.GetPaperSetup() == before) return false;
-  document.SetModifiedFlag(true);
+  document.MarkEdited(CMONTAKDoc::EditReach::kFile);
   return true;
 }
 

@@ -51,7 +51,7 @@ void PropertySheets::ShowInputSheet() {
   m_textSheet.GiveWay();
   CMONTAKDoc* doc = frame_.GetActiveDoc();
   // The pages of the system first, then a new window.
-  if (doc) ShowInputPages(GetInputPages(doc->SelJoint));
+  if (doc) ShowInputPages(GetInputPages(doc->GetSelSystem()));
   m_inputSheet.Create();
 }
 

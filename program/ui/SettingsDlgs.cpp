@@ -200,10 +200,7 @@ void ViewSettingsDlg::Apply() {
   if (!frame) return;
   // Yes restarts the program: this instance closes.
   if (restart && frame->Bars().AskRestart()) return;
-  if (CMONTAKDoc* doc = frame->GetActiveDoc()) {
-    doc->SetModifiedFlag(true);
-    frame->UpdateAllViews(*doc);
-  }
+  if (CMONTAKDoc* doc = frame->GetActiveDoc()) doc->MarkEdited(CMONTAKDoc::EditReach::kViews);
 }
 
 // --- Analysis settings ---

@@ -147,7 +147,7 @@ void SystemChoice::RefreshDialogBar() {
   }
   CMONTAKDoc* doc = frame_.GetActiveDoc();
   if (!doc) return;
-  const JointSystemCode system = doc->SelJoint;
+  const JointSystemCode system = doc->GetSelSystem();
   wxWindow* bar = bars_.GetDialogBar();
   if (!theApp().Settings.RibbonMode) {
     // A hidden dialog bar has nothing to show, but the input pages still follow the system.
@@ -189,7 +189,7 @@ void SystemChoice::FillSystemCombo() {
   combo->Clear();
   for (const JointSystem& system : kJointSystems) {
     const int entry = combo->Append(Utf8(theApp().GetText(system.nameText)), const_cast<JointSystem*>(&system));
-    if (system.code == doc->SelJoint) combo->SetSelection(entry);
+    if (system.code == doc->GetSelSystem()) combo->SetSelection(entry);
   }
 }
 
@@ -213,7 +213,7 @@ void SystemChoice::UpdateSystemGalleries() {
   wxRibbonBar* ribbon = bars_.GetRibbonBar();
   CMONTAKDoc* doc = frame_.GetActiveDoc();
   if (!ribbon) return;
-  const ui::SystemCommand* chosen = RowOfSystem(ui::kSystemCommands, doc ? doc->SelJoint : JointSystemCode::kNone);
+  const ui::SystemCommand* chosen = RowOfSystem(ui::kSystemCommands, doc ? doc->GetSelSystem() : JointSystemCode::kNone);
   for (const int gallery : ui::kSystemGalleries) {
     // Only the categories made so far: a category made later runs this again.
     wxRibbonButtonBar* bar = FindRibbonButtonBar(ribbon, gallery, false);
@@ -281,7 +281,7 @@ void SystemChoice::BindSystemCommands() {
     update(command, [this, system](wxUpdateUIEvent& e) {
       e.Enable(frame_.RuleA());
       CMONTAKDoc* doc = frame_.GetActiveDoc();
-      e.Check(doc && doc->SelJoint == system);
+      e.Check(doc && doc->GetSelSystem() == system);
     });
   }
   for (const int gallery : ui::kSystemGalleries) update(gallery, [this](wxUpdateUIEvent& e) { e.Enable(frame_.RuleA()); });

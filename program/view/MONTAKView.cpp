@@ -263,7 +263,7 @@ void CMONTAKView::StoreViewIntoZoom(Zoom& entry) const {
 void CMONTAKView::OnInitialUpdate() {
   if (!document_) return;
   ++document_->DrawingViewCount;
-  ZoomAll(document_->Drawings.GetCount() == 0);
+  ZoomAll(document_->GetDrawings().GetCount() == 0);
 }
 
 void CMONTAKView::OnDestroy() {
@@ -612,7 +612,7 @@ void CMONTAKView::OnDraw(DrawDevice& device) {
   // since the last update (a verification that fails, a new element) without one.
   if (!device.IsPrinting() && magnify_ == 1 && ShowsWhole() && scroll_.x == 0 && scroll_.y == 0) UpdateTransform(false);
   StopWatch watch;
-  const bool wait = document_->Drawings.GetCount() > 100 && host_;
+  const bool wait = document_->GetDrawings().GetCount() > 100 && host_;
   if (wait) host_->BeginWaitCursor();
   const bool printing = device.IsPrinting();
   const auto background = static_cast<ColorRef>(theApp().View.BackGroundColor);
@@ -628,7 +628,7 @@ void CMONTAKView::OnDraw(DrawDevice& device) {
     device.FillRect({scroll_.x, scroll_.y, scroll_.x + client_.cx, scroll_.y + client_.cy}, background);
   }
   document_->RebuildLayerMap();
-  for (DrawObj* obj : document_->Drawings) {
+  for (DrawObj* obj : document_->GetDrawings()) {
     if (!obj) break;  // an empty entry ends the list
     const Layer* layer = obj->LookupLayer();
     if (layer && layer->Active) obj->Draw(*this, device);
@@ -873,8 +873,8 @@ void CMONTAKView::OnRButtonDown(DevicePoint p) {
 DrawObj* CMONTAKView::UserTextAt(DevicePoint p) {
   CMONTAKDoc* doc = GetMONTAKDoc();
   if (!doc) return nullptr;
-  for (int i = doc->Drawings.GetCount() - 1; i >= 0; --i) {
-    DrawObj* object = doc->Drawings[i];
+  for (int i = doc->GetDrawings().GetCount() - 1; i >= 0; --i) {
+    DrawObj* object = doc->GetDrawings()[i];
     if (!object || typeid(*object) != typeid(DrawUserTxt)) continue;
     // Without a point the text keeps its edit code.
     const std::optional<Region> region = object->GetRegion(*this, false, nullptr);
@@ -884,12 +884,12 @@ DrawObj* CMONTAKView::UserTextAt(DevicePoint p) {
 }
 
 DrawObj* CMONTAKView::HitTest(DevicePoint p) {
-  if (!document_ || theApp().DocumentSwitching || document_->Drawings.GetCount() == 0) return nullptr;
+  if (!document_ || theApp().DocumentSwitching || document_->GetDrawings().GetCount() == 0) return nullptr;
   document_->RebuildLayerMap();
   DrawObj* result = nullptr;
   // The regions are in client coordinates (device points less the scroll position), as the
   // point is: a scrolled view hits what lies under the cursor.
-  for (DrawObj* obj : document_->Drawings) {
+  for (DrawObj* obj : document_->GetDrawings()) {
     if (!obj) continue;
     const Layer* layer = obj->LookupLayer();
     if (!layer || layer->Locked || !layer->Active) continue;

@@ -107,8 +107,7 @@ void ApplyPageSetup(const PageSetupValues& values, PageLayout& layout) {
 bool ApplyPageSetup(const PageSetupValues& values, CMONTAKDoc& document) {
   if (ValidatePageSetup(values) != PageSetupFault::kNone) return false;
   ApplyPageSetup(values, document.Layout);
-  document.SetModifiedFlag(true);
-  document.UpdateViews();
+  document.MarkEdited(CMONTAKDoc::EditReach::kViews);
   return true;
 }
 

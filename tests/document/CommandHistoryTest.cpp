@@ -73,7 +73,7 @@ class CommandTest : public DocumentFixture {};
 
 TEST_F(CommandTest, AnAddedObjectBelongsToTheListUnlessUndone) {
   CMONTAKDoc doc(&host);
-  const int count = doc.Drawings.GetCount();
+  const int count = doc.GetDrawings().GetCount();
   struct Case {
     const char* name;
     bool undo;
@@ -86,14 +86,14 @@ TEST_F(CommandTest, AnAddedObjectBelongsToTheListUnlessUndone) {
     {
       CmdAddDrawObj add(&doc, obj);
       add.Execute();
-      EXPECT_EQ(doc.Drawings.GetCount(), count + 1);
+      EXPECT_EQ(doc.GetDrawings().GetCount(), count + 1);
       EXPECT_EQ(obj->Doc, &doc);
       if (c.undo) add.Undo();
       EXPECT_EQ(add.Undone, c.undo);
     }
     EXPECT_EQ(gone, c.destroyedWithCommand);
-    if (!gone) doc.Drawings.Remove(obj, true);
-    EXPECT_EQ(doc.Drawings.GetCount(), count);
+    if (!gone) EXPECT_TRUE(doc.DeleteDrawing(obj));
+    EXPECT_EQ(doc.GetDrawings().GetCount(), count);
   }
   // Never executed: the command still has it.
   bool gone = false;
@@ -138,7 +138,7 @@ TEST_F(CommandTest, ADeleteLayerMacroIsUndone) {
   notes.Name = "Notes";
   notes.Color = Rgb(255, 0, 0);
   doc.AddLayer(notes);
-  const int joints = doc.Drawings.GetCount();
+  const int joints = doc.GetDrawings().GetCount();
   DrawUserTxt* texts[2];
   for (DrawUserTxt*& t : texts) {
     auto text = std::make_unique<DrawUserTxt>();
@@ -146,7 +146,7 @@ TEST_F(CommandTest, ADeleteLayerMacroIsUndone) {
     text->Content = "note";
     text->SetLayer("Notes");
     t = text.get();
-    doc.Drawings.Add(std::move(text));
+    doc.AddDrawing(std::move(text));
   }
   doc.GetJointDrawing(kWWA)->SetLayer("Notes");  // a joint drawing on that layer stays with its joint
   const int layers = doc.Layers.GetCount();
@@ -163,30 +163,30 @@ TEST_F(CommandTest, ADeleteLayerMacroIsUndone) {
     EXPECT_EQ(doc.Layers.GetCount(), layers - 1);
     EXPECT_EQ(doc.GetJointDrawing(kWWA)->Layer, "Notes");
     if (c.deleteObjects) {
-      EXPECT_EQ(doc.Drawings.GetCount(), joints);
+      EXPECT_EQ(doc.GetDrawings().GetCount(), joints);
     } else {
-      ASSERT_EQ(doc.Drawings.GetCount(), joints + 2);
+      ASSERT_EQ(doc.GetDrawings().GetCount(), joints + 2);
       for (int i = joints; i < joints + 2; ++i) {
         // Copies on the default layer, still user texts (the document file stores them).
-        EXPECT_NE(doc.Drawings[i], texts[0]);
-        EXPECT_NE(doc.Drawings[i], texts[1]);
-        EXPECT_EQ(doc.Drawings[i]->Layer, "Layer001");
-        EXPECT_NE(dynamic_cast<DrawUserTxt*>(doc.Drawings[i]), nullptr);
+        EXPECT_NE(doc.GetDrawings()[i], texts[0]);
+        EXPECT_NE(doc.GetDrawings()[i], texts[1]);
+        EXPECT_EQ(doc.GetDrawings()[i]->Layer, "Layer001");
+        EXPECT_NE(dynamic_cast<DrawUserTxt*>(doc.GetDrawings()[i]), nullptr);
       }
     }
     doc.History.GetAt(0)->Undo();
     // The layer back at the end of the list, the texts themselves back in the list.
     EXPECT_EQ(doc.Layers[doc.Layers.GetCount() - 1].Name, "Notes");
     EXPECT_EQ(doc.Layers[doc.Layers.GetCount() - 1].Color, Rgb(255, 0, 0));
-    ASSERT_EQ(doc.Drawings.GetCount(), joints + 2);
-    EXPECT_NE(doc.Drawings.IndexOfPointer(texts[0]), -1);
-    EXPECT_NE(doc.Drawings.IndexOfPointer(texts[1]), -1);
+    ASSERT_EQ(doc.GetDrawings().GetCount(), joints + 2);
+    EXPECT_NE(doc.GetDrawings().IndexOfPointer(texts[0]), -1);
+    EXPECT_NE(doc.GetDrawings().IndexOfPointer(texts[1]), -1);
     EXPECT_EQ(texts[0]->Layer, "Notes");
   }
   // The default layer is never deleted, nor its objects.
   doc.DeleteLayer("Layer001", true);
   EXPECT_EQ(doc.Layers[0].Name, "Layer001");
-  EXPECT_EQ(doc.Drawings.GetCount(), joints + 2);
+  EXPECT_EQ(doc.GetDrawings().GetCount(), joints + 2);
 }
 
 TEST_F(CommandTest, ARenamingEditIsUndone) {

@@ -391,7 +391,7 @@ TEST_F(DesignSweep, NoDesignPassesThatTheClausesFail) {
       random.seed(kSeed + static_cast<unsigned>(designs));
       auto doc = std::make_unique<CMONTAKDoc>(&host);
       ASSERT_TRUE(doc->OnNewDocument());
-      doc->SetSelJoint(system);
+      doc->SelectJointSystem(system, SystemSelection::kView);
       CJoint& joint = *doc->GetSelJoint();
 
       // The materials and the options of the page; the slab on either side of the wall.
@@ -604,7 +604,7 @@ TEST_F(DesignSweep, TheFindingsAsTyped) {
     SCOPED_TRACE(f.name);
     auto doc = std::make_unique<CMONTAKDoc>(&host);
     ASSERT_TRUE(doc->OnNewDocument());
-    doc->SetSelJoint(f.system);
+    doc->SelectJointSystem(f.system, SystemSelection::kView);
     CJoint& joint = *doc->GetSelJoint();
     doc->EditMaterial(false, f.concrete, nullptr);
     doc->EditMaterial(true, "B500B", nullptr);

@@ -28,7 +28,7 @@ protected:
     text->Content = content;
     text->At = Pt(x, -0.3, 0.0);
     text->SetLayer(layer);
-    doc.Drawings.Add(std::move(text));
+    doc.AddDrawing(std::move(text));
   }
 
   // Reads the file with the audit script of the joint drawings (strict: no fixes, every
@@ -90,7 +90,7 @@ constexpr const char* kTables =
 
 TEST_F(DocumentDxfTest, WallSlabJointWithShearElementsAndUserTexts) {
   CMONTAKDoc doc(&host);
-  doc.SetSelJoint(kWSC);  // wall–slab c
+  doc.SelectJointSystem(kWSC, SystemSelection::kView);  // wall–slab c
   CJoint& joint = *doc.GetSelJoint();
   joint.ShearReinfType = 4;  // shear-reinforcement elements, shown in the shear view
   doc.CurrentDisplay.ShowShearView = 1;
@@ -172,7 +172,7 @@ TEST_F(DocumentDxfTest, WallSlabJointWithShearElementsAndUserTexts) {
 
   // Wall–wall a selected: other entities, the user texts still there.
   const std::string wallSlab = Entities(bytes);
-  doc.SetSelJoint(kWWA);
+  doc.SelectJointSystem(kWWA, SystemSelection::kView);
   const std::string other = Path("Wall B.dxf");
   ASSERT_TRUE(doc.ExportDxf(other));
   const std::string wallWall = Entities(Bytes(other));
@@ -187,7 +187,7 @@ TEST_F(DocumentDxfTest, WallSlabJointWithShearElementsAndUserTexts) {
 // (read by ezdxf). A layer no entity stands on has no record.
 TEST_F(DocumentDxfTest, TextsAndColoursAsOnScreen) {
   CMONTAKDoc doc(&host);
-  doc.SetSelJoint(kWSC);  // wall–slab c
+  doc.SelectJointSystem(kWSC, SystemSelection::kView);  // wall–slab c
   doc.DesignChanged();
   // A design of two shear elements a line (two and three anchors at 0.1 m) over ten lines,
   // shown as the shear view shows it.
@@ -238,7 +238,7 @@ TEST_F(DocumentDxfTest, TextsAndColoursAsOnScreen) {
     text->Underline = texts[i].underline;
     text->Color = texts[i].colour;
     text->SetLayer(texts[i].layer);
-    doc.Drawings.Add(std::move(text));
+    doc.AddDrawing(std::move(text));
   }
   const std::string path = Path("looks.dxf");
   ASSERT_TRUE(doc.ExportDxf(path));
@@ -261,7 +261,7 @@ TEST_F(DocumentDxfTest, TextsAndColoursAsOnScreen) {
 
 TEST_F(DocumentDxfTest, AnObjectOnASwitchedOffLayerWritesNothing) {
   CMONTAKDoc doc(&host);
-  doc.SetSelJoint(kWSC);
+  doc.SelectJointSystem(kWSC, SystemSelection::kView);
   doc.Layers.FindByName("ShearPlan")->Active = false;
   doc.GetJointDrawing(kWSC)->SetLayer("ShearPlan");  // the drawing itself on an inactive layer: not written
   const std::string bytes = Utf8ToDxfBytes(doc.BuildDxf().Text());
@@ -270,8 +270,7 @@ TEST_F(DocumentDxfTest, AnObjectOnASwitchedOffLayerWritesNothing) {
 }
 
 TEST_F(DocumentDxfTest, ADocumentWithoutDrawingIsAWholeFile) {
-  CMONTAKDoc doc(&host);
-  doc.SetSelJoint(JointSystemCode::kNone);  // no joint system: no drawing writes anything
+  CMONTAKDoc doc(&host, CMONTAKDoc::Start::kToBeRead);  // no joint yet: no drawing writes anything
   const std::string path = Path("empty.dxf");
   ASSERT_TRUE(doc.ExportDxf(path));
   const std::string bytes = Bytes(path);

@@ -109,7 +109,7 @@ protected:
     corbel.ac = 0.15;
     corbel.al = 0.06;
     corbel.at = 0.02;
-    doc.SelJoint = kSSD;
+    doc.SelectJointSystem(kSSD, SystemSelection::kView);
     doc.GetJoint(kSSD)->SetSeldA(0.012);
     ProjectDesign& project = doc.Project;
     project.ConcreteName = "C30/37";
@@ -215,13 +215,13 @@ protected:
       obj->SetLayer("Walls");
       obj->SetTextStyle("Title");
     }
-    doc.Drawings.Add(std::move(point));
-    doc.Drawings.Add(std::move(line));
-    doc.Drawings.Add(std::move(poly));
-    doc.Drawings.Add(std::move(dim));
-    doc.Drawings.Add(std::move(text));
-    doc.Drawings.Add(std::move(eof));
-    doc.Drawings.Add(std::move(arc));
+    doc.AddDrawing(std::move(point));
+    doc.AddDrawing(std::move(line));
+    doc.AddDrawing(std::move(poly));
+    doc.AddDrawing(std::move(dim));
+    doc.AddDrawing(std::move(text));
+    doc.AddDrawing(std::move(eof));
+    doc.AddDrawing(std::move(arc));
   }
 };
 
@@ -250,8 +250,8 @@ TEST_F(DocumentFileTest, WhatIsWrittenReadsBackAndWritesTheSame) {
   EXPECT_EQ(ReadText(Path("again.mtk")), first);
 
   // What was read, looked at directly.
-  EXPECT_EQ(back.SelJoint, kSSD);
-  ASSERT_EQ(back.Joints.GetCount(), kSystemCount);
+  EXPECT_EQ(back.GetSelSystem(), kSSD);
+  ASSERT_EQ(JointCount(back), kSystemCount);
   for (const JointSystem& system : kJointSystems) {
     SCOPED_TRACE(system.key.text);
     const JointSystemCode i = system.code;
@@ -304,16 +304,16 @@ TEST_F(DocumentFileTest, EveryKindOfDrawingObjectReadsIntoItsObject) {
   const std::type_info* kinds[] = {&typeid(DrawPoint),   &typeid(DrawLine),    &typeid(DrawPolyLine),
                                    &typeid(DrawLinearDimension), &typeid(DrawUserTxt), &typeid(DrawUserTxt),
                                    &typeid(DrawArc)};
-  ASSERT_EQ(back->Drawings.GetCount(), kSystemCount + static_cast<int>(std::size(kinds)));
+  ASSERT_EQ(back->GetDrawings().GetCount(), kSystemCount + static_cast<int>(std::size(kinds)));
   for (int i = 0; i < static_cast<int>(std::size(kinds)); ++i) {
     SCOPED_TRACE(i);
-    DrawObj* read = back->Drawings[kSystemCount + i];
+    DrawObj* read = back->GetDrawings()[kSystemCount + i];
     ASSERT_TRUE(*kinds[i] == typeid(*read));
     EXPECT_EQ(read->Doc, back.get());
-    EXPECT_EQ(RecordOf(*read), RecordOf(*doc.Drawings[kSystemCount + i]));
+    EXPECT_EQ(RecordOf(*read), RecordOf(*doc.GetDrawings()[kSystemCount + i]));
   }
-  EXPECT_EQ(static_cast<DrawUserTxt*>(back->Drawings[kSystemCount + 4])->Content, LongText());
-  EXPECT_EQ(static_cast<DrawUserTxt*>(back->Drawings[kSystemCount + 5])->Content, "EOF");
+  EXPECT_EQ(static_cast<DrawUserTxt*>(back->GetDrawings()[kSystemCount + 4])->Content, LongText());
+  EXPECT_EQ(static_cast<DrawUserTxt*>(back->GetDrawings()[kSystemCount + 5])->Content, "EOF");
 }
 
 TEST_F(DocumentFileTest, ATextRecordOfTheDrawingTextClassBecomesAUserText) {
@@ -321,12 +321,12 @@ TEST_F(DocumentFileTest, ATextRecordOfTheDrawingTextClassBecomesAUserText) {
   auto text = std::make_unique<DrawUserTxt>();
   text->Doc = &doc;
   text->SetText("Note");
-  doc.Drawings.Add(std::move(text));
+  doc.AddDrawing(std::move(text));
   std::string file = doc.BuildDocText(nullptr);
   file.replace(file.find("DrawUserTxt"), 11, "DrawTxt");
   auto back = Read(file);
-  ASSERT_EQ(back->Drawings.GetCount(), kSystemCount + 1);
-  auto* read = dynamic_cast<DrawUserTxt*>(back->Drawings[kSystemCount]);
+  ASSERT_EQ(back->GetDrawings().GetCount(), kSystemCount + 1);
+  auto* read = dynamic_cast<DrawUserTxt*>(back->GetDrawings()[kSystemCount]);
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->Content, "Note");
   EXPECT_NE(back->BuildDocText(nullptr).find("Note"), std::string::npos);  // kept at the next save
@@ -484,7 +484,7 @@ TEST_F(DocumentFileTest, EveryFixtureDocumentLoadsWithoutAWarning) {
       ASSERT_EQ(warnings.warnings.size(), 1u);
       EXPECT_NE(warnings.warnings.front().find(expected->second), std::string::npos) << warnings.warnings.front();
     }
-    EXPECT_EQ(doc.Joints.GetCount(), kSystemCount);
+    EXPECT_EQ(JointCount(doc), kSystemCount);
   }
   EXPECT_GE(files, 3);
 }
@@ -507,7 +507,7 @@ TEST_F(DocumentFileTest, AFileOfSeveralSystemsOpensAndIsWrittenAsItWas) {
   ASSERT_TRUE(ReadFileBytes(path, before));
   ASSERT_TRUE(ReadFileBytes(Path("again.mtk"), after));
   EXPECT_EQ(after, before);
-  ASSERT_EQ(doc.Joints.GetCount(), kSystemCount);
+  ASSERT_EQ(JointCount(doc), kSystemCount);
   EXPECT_DOUBLE_EQ(doc.GetJoint(kWSE)->ShearLine.LValue, 10.0);
   for (int i = 0; const JointSystemCode system : JointSystemCodes()) {
     SCOPED_TRACE(i);
@@ -533,8 +533,8 @@ TEST_F(DocumentFileTest, AFileOfVersion109ReadsWithItsGates) {
   EXPECT_EQ(doc.StoredUpper, Pt(1.5, 0.9, 0.0));
   EXPECT_EQ(doc.PlusTxtHeight, 0.0035);
   EXPECT_EQ(doc.Layers[1].Name, "Notes");
-  ASSERT_EQ(doc.Drawings.GetCount(), kSystemCount + 1);
-  EXPECT_EQ(static_cast<DrawUserTxt*>(doc.Drawings[kSystemCount])->Content, "Wand Nord, Achse 4");
+  ASSERT_EQ(doc.GetDrawings().GetCount(), kSystemCount + 1);
+  EXPECT_EQ(static_cast<DrawUserTxt*>(doc.GetDrawings()[kSystemCount])->Content, "Wand Nord, Achse 4");
   EXPECT_TRUE(doc.Layout.Landscape);
   EXPECT_TRUE(doc.Layout.HeaderDate);
   EXPECT_FALSE(doc.Layout.FooterDate);
@@ -546,7 +546,7 @@ TEST_F(DocumentFileTest, AFileOfVersion109ReadsWithItsGates) {
   EXPECT_EQ(doc.Layout.Description, "Anschluss der Decke");
   EXPECT_EQ(doc.Project.ConcreteName, "C25/30");
   EXPECT_TRUE(doc.Project.DesignOneElement);
-  EXPECT_EQ(doc.SelJoint, kWSC);
+  EXPECT_EQ(doc.GetSelSystem(), kWSC);
   EXPECT_EQ(doc.GetJoint(kWSC)->Length, 4.8);
   EXPECT_EQ(doc.GetJoint(kWSC)->B2, 0.2);
   EXPECT_TRUE(doc.GetJoint(kWSC)->WithCorbelResist);
@@ -594,7 +594,7 @@ TEST_F(DocumentFileTest, OpenDesignsEveryJointOnce) {
     joint.SetStandardLength1200(row->rule == Pieces::k1200);
     ++row;
   }
-  doc.SelJoint = kSSD;
+  doc.SelectJointSystem(kSSD, SystemSelection::kView);
   doc.DesignChanged();
   const std::string path = Path("designed.mtk");
   ASSERT_TRUE(doc.OnSaveDocument(path));
@@ -606,7 +606,7 @@ TEST_F(DocumentFileTest, OpenDesignsEveryJointOnce) {
   ASSERT_TRUE(back.OnOpenDocument(path));
   EXPECT_EQ(back.GetDesignRunCount() - before, kSystemCount);  // one design of each joint
   EXPECT_EQ(back.Project.ConcreteName, "C30/37");
-  EXPECT_EQ(back.SelJoint, kSSD);
+  EXPECT_EQ(back.GetSelSystem(), kSSD);
   for (const Row* row = rows; const JointSystem& system : kJointSystems) {
     SCOPED_TRACE(system.key.text);
     const CJoint& joint = *back.GetJoint(system.code);
@@ -634,7 +634,7 @@ TEST_F(DocumentFileTest, ADocumentTooLargeToOpenAgainIsNotSaved) {
   auto text = std::make_unique<DrawUserTxt>();
   text->Doc = &doc;
   text->SetText(std::string(kMaxDataFileBytes / 2, 'x'));  // 2 bytes each in the file
-  doc.Drawings.Add(std::move(text));
+  doc.AddDrawing(std::move(text));
   doc.SetModifiedFlag(true);
   WarningCapture warnings;
   EXPECT_FALSE(doc.OnSaveDocument(path));
@@ -896,7 +896,7 @@ std::string OpenedState(CMONTAKDoc& doc, bool read) {
   for (int i = 0; i < doc.Layers.GetCount(); ++i) s += " layer " + doc.Layers[i].Name;
   for (int i = 0; i < doc.TextStyles.GetCount(); ++i) s += " style " + doc.TextStyles[i].Name;
   s += " dimension styles " + std::to_string(doc.GetDimStyleCount()) + "\n";
-  for (DrawObj* obj : doc.Drawings) {
+  for (DrawObj* obj : doc.GetDrawings()) {
     s += typeid(*obj).name();
     if (const auto* drawing = dynamic_cast<const DrawCJoint*>(obj))
       s += std::string(" joint ") + (drawing->System() ? drawing->System()->key.text : "none") + " own " +
@@ -904,7 +904,7 @@ std::string OpenedState(CMONTAKDoc& doc, bool read) {
            " selected " + std::to_string(obj->Selected) + " edit " + std::to_string(obj->EditCode);
     s += "\n";
   }
-  for (CJoint* j : doc.Joints) {
+  for (CJoint* j : JointsOf(doc)) {
     s += std::string(typeid(*j).name()) + " " + j->ElementName + " " + j->Element.GetName();
     const JointShearDesign& sh = j->Shear();
     for (double v : {j->Length, j->B1, j->B2, j->vz, j->nx, j->my, j->selds, j->sele, sh.GetSeldA(), sh.ShearReinfLength,
@@ -973,7 +973,7 @@ TEST_F(DocumentFileTest, ADocumentMadeToBeReadOpensAsANewDocumentReadFromTheFile
     asBefore.warnings.clear();
 
     CMONTAKDoc opened(&host, CMONTAKDoc::Start::kToBeRead);
-    EXPECT_EQ(opened.Joints.GetCount(), 0);
+    EXPECT_EQ(JointCount(opened), 0);
     const int runs = opened.GetDesignRunCount();
     const bool read = opened.OnOpenDocument(path);
     EXPECT_EQ(asBefore.warnings, warningsBefore);
@@ -993,8 +993,8 @@ TEST_F(DocumentFileTest, ADocumentMadeToBeReadOpensAsANewDocumentReadFromTheFile
 TEST_F(DocumentFileTest, ANewDocumentHasItsSevenDesignedJoints) {
   ASSERT_NO_FATAL_FAILURE(LoadShippedData());
   CMONTAKDoc doc(&host);
-  ASSERT_EQ(doc.Joints.GetCount(), kSystemCount);
-  ASSERT_EQ(doc.Drawings.GetCount(), kSystemCount);
+  ASSERT_EQ(JointCount(doc), kSystemCount);
+  ASSERT_EQ(doc.GetDrawings().GetCount(), kSystemCount);
   EXPECT_EQ(doc.GetDesignRunCount(), kSystemCount);
   for (const JointSystem& system : kJointSystems) {
     SCOPED_TRACE(system.key.text);

@@ -20,6 +20,16 @@
 #include "ScratchFolder.h"
 #include "WarningCapture.h"
 
+// The document's joints in the rows' order, each found by its system's code; a system
+// without a joint is left out.
+inline std::vector<CJoint*> JointsOf(const CMONTAKDoc& doc) {
+  std::vector<CJoint*> joints;
+  for (const JointSystem& system : kJointSystems)
+    if (CJoint* joint = doc.GetJoint(system.code)) joints.push_back(joint);
+  return joints;
+}
+inline int JointCount(const CMONTAKDoc& doc) { return static_cast<int>(JointsOf(doc).size()); }
+
 class FakeDocumentHost : public DocumentHost {
 public:
   DrawView* GetActiveMainView() override { return activeView; }

@@ -145,7 +145,7 @@ std::string JointLine20200131(int code, int shearKind) {
 // The lengths of the joints, in list order.
 std::vector<double> Lengths(const CMONTAKDoc& doc) {
   std::vector<double> l;
-  for (const CJoint* j : doc.Joints) l.push_back(j->Length);
+  for (const CJoint* j : JointsOf(doc)) l.push_back(j->Length);
   return l;
 }
 
@@ -162,7 +162,7 @@ std::vector<double> LengthsOf(std::initializer_list<std::pair<JointSystemCode, d
 
 std::vector<JointSystemCode> Codes(const CMONTAKDoc& doc) {
   std::vector<JointSystemCode> c;
-  for (const CJoint* j : doc.Joints) c.push_back(j->GetType());
+  for (const CJoint* j : JointsOf(doc)) c.push_back(j->GetType());
   return c;
 }
 
@@ -199,7 +199,7 @@ protected:
     auto text = std::make_unique<DrawUserTxt>();
     text->Doc = &doc;
     text->SetText("Note");
-    doc.Drawings.Add(std::move(text));
+    doc.AddDrawing(std::move(text));
     return doc.BuildDocText(nullptr);
   }
 };
@@ -218,7 +218,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
       {"sound file", [](const std::string& s) { return s; }, true, nullptr,
        [](CMONTAKDoc& d) {
          EXPECT_EQ(Lengths(d), LengthsOf({{kWWA, 3.5}, {kCOR, 4.5}}, 2.0));
-         EXPECT_EQ(d.Drawings.GetCount(), kSystemCount + 1);
+         EXPECT_EQ(d.GetDrawings().GetCount(), kSystemCount + 1);
        }},
       // PlusTxtHeight and PlusTxtColor: files newer than 2021.0111 only.
       {"2021.0111 has no additional-text values",
@@ -257,7 +257,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
          EXPECT_TRUE(d.Project.DesignOneElement);
          EXPECT_FALSE(d.Project.DesignAllElements);
          EXPECT_EQ(d.Project.ConcreteName, "C25/30");
-         EXPECT_EQ(d.SelJoint, kWWB);
+         EXPECT_EQ(d.GetSelSystem(), kWWB);
          EXPECT_EQ(Lengths(d), LengthsOf({{kWWA, 2.6}}, 2.0));
          EXPECT_TRUE(d.GetJoint(kWWA)->Perp);
          EXPECT_TRUE(d.GetJoint(kWWA)->WithCorbelResist);
@@ -354,23 +354,23 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
        [](CMONTAKDoc& d) {
          EXPECT_EQ(Codes(d), kCodes);
          EXPECT_EQ(Lengths(d), (std::vector<double>(kSystemCount, 2.0)));
-         ASSERT_EQ(d.Drawings.GetCount(), kSystemCount + 1);
+         ASSERT_EQ(d.GetDrawings().GetCount(), kSystemCount + 1);
          const auto* corbel = dynamic_cast<const DrawCJoint*>(d.GetJointDrawing(kCOR));
          ASSERT_NE(corbel, nullptr);
          EXPECT_EQ(corbel->System(), FindJointSystem(kCOR));
-         EXPECT_NE(dynamic_cast<DrawUserTxt*>(d.Drawings[kSystemCount]), nullptr);  // the user text after the joints
+         EXPECT_NE(dynamic_cast<DrawUserTxt*>(d.GetDrawings()[kSystemCount]), nullptr);  // the user text after the joints
        }},
       {"user text EOF", [](const std::string& s) { return Replaced(s, "\r\nNote\r\n", "\r\nEOF\r\n"); }, true,
        nullptr,
        [](CMONTAKDoc& d) {
          EXPECT_EQ(Lengths(d)[6], 4.5);  // a section after the text
-         EXPECT_EQ(static_cast<DrawUserTxt*>(d.Drawings[kSystemCount])->Content, "EOF");
+         EXPECT_EQ(static_cast<DrawUserTxt*>(d.GetDrawings()[kSystemCount])->Content, "EOF");
        }},
       {"user text [CJOINTSYSTEMS]",
        [](const std::string& s) { return Replaced(s, "\r\nNote\r\n", "\r\n[CJOINTSYSTEMS]\r\n"); }, true, nullptr,
        [](CMONTAKDoc& d) {
          EXPECT_EQ(Lengths(d), LengthsOf({{kWWA, 3.5}, {kCOR, 4.5}}, 2.0));
-         EXPECT_EQ(static_cast<DrawUserTxt*>(d.Drawings[kSystemCount])->Content, "[CJOINTSYSTEMS]");
+         EXPECT_EQ(static_cast<DrawUserTxt*>(d.GetDrawings()[kSystemCount])->Content, "[CJOINTSYSTEMS]");
        }},
       {"project text [CJOINTSYSTEMS] and footer EOF",
        [](const std::string& s) {
@@ -390,11 +390,11 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
          EXPECT_EQ(d.Layers.GetCount(), 16);
        }},
       {"count -5", [](const std::string& s) { return Replaced(s, "Content:\r\n1\r\n", "Content:\r\n-5\r\n"); },
-       true, nullptr, [](CMONTAKDoc& d) { EXPECT_EQ(d.Drawings.GetCount(), kSystemCount); }},  // the joints' drawings
+       true, nullptr, [](CMONTAKDoc& d) { EXPECT_EQ(d.GetDrawings().GetCount(), kSystemCount); }},  // the joints' drawings
       {"count 2^31", [](const std::string& s) { return Replaced(s, "Content:\r\n1\r\n", "Content:\r\n2147483648\r\n"); },
        true, "[TEXT]",
        [](CMONTAKDoc& d) {
-         EXPECT_EQ(d.Drawings.GetCount(), kSystemCount + 1);  // the one text that is there
+         EXPECT_EQ(d.GetDrawings().GetCount(), kSystemCount + 1);  // the one text that is there
          EXPECT_EQ(Lengths(d)[6], 4.5);
        }},
       {"count beyond the records, the next section still read",
@@ -417,7 +417,8 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
        [](CMONTAKDoc& d) {
          EXPECT_EQ(Codes(d), kCodes);
          EXPECT_EQ(Lengths(d), LengthsOf({{kWWA, 1.1}, {kWSC, 1.3}, {kCOR, 1.7}}, 2.0));
-         for (int i = 0; i < kSystemCount; ++i) EXPECT_EQ(static_cast<DrawCJoint*>(d.Drawings[i])->GetJoint(), d.Joints.GetAt(i));
+         for (const JointSystem& system : kJointSystems)
+           EXPECT_EQ(static_cast<DrawCJoint*>(d.GetJointDrawing(system.code))->GetJoint(), d.GetJoint(system.code));
        }},
       // A file holds the systems numbered up to its count: one written before the last row's
       // system came (as today's files are before the next system) opens whole, that system at
@@ -452,7 +453,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
        [](const std::string& s) {
          return Replaced(s, "C20/25 B500B 0 1 0", "C20/25 B500B " + std::to_string(kSystemCount + 2) + " 1 0");
        },
-       true, "[CJOINTSYSTEMS]", [](CMONTAKDoc& d) { EXPECT_EQ(d.SelJoint, kLastSystem); }},
+       true, "[CJOINTSYSTEMS]", [](CMONTAKDoc& d) { EXPECT_EQ(d.GetSelSystem(), kLastSystem); }},
       {"no [VERSION]", [](const std::string& s) { return WithoutSection(s, "[VERSION]"); }, false, "[VERSION]",
        [](CMONTAKDoc& d) { EXPECT_EQ(Lengths(d)[0], 2.0); }},
       {"fourth word not a product's", [](const std::string& s) { return Replaced(s, "of MONTAK Design", "of Other Design"); },
@@ -502,7 +503,7 @@ TEST_F(DocumentReaderTest, SystemsKeepTheirFileNumbers) {
   for (const JointSystem& selected : kJointSystems) {
     SCOPED_TRACE(selected.key.text);
     CMONTAKDoc doc(&host);
-    doc.SetSelJoint(selected.code);
+    doc.SelectJointSystem(selected.code, SystemSelection::kView);
     const std::string text = doc.BuildDocText(nullptr);
     std::istringstream section(SectionOf(text, "[CJOINTSYSTEMS]"));
     std::string line;
@@ -521,7 +522,7 @@ TEST_F(DocumentReaderTest, SystemsKeepTheirFileNumbers) {
       std::istringstream(line) >> number;
       EXPECT_EQ(number, FileNumber(system.code)) << line;
     }
-    EXPECT_EQ(Read(text)->SelJoint, selected.code);
+    EXPECT_EQ(Read(text)->GetSelSystem(), selected.code);
   }
 }
 
@@ -567,7 +568,7 @@ TEST_F(DocumentReaderTest, TextAfterTheLastSectionIsTold) {
     }
     // Opened as before: what the sections hold, not damaged.
     EXPECT_EQ(Lengths(*doc), LengthsOf({{kWWA, 3.5}, {kCOR, 4.5}}, 2.0));
-    EXPECT_EQ(doc->Drawings.GetCount(), kSystemCount + 1);
+    EXPECT_EQ(doc->GetDrawings().GetCount(), kSystemCount + 1);
     EXPECT_FALSE(doc->IsModified());
     doc.reset();
     ResetApp();
@@ -608,7 +609,7 @@ TEST_F(DocumentReaderTest, DamagedFilesNameEverySectionTheyLost) {
   std::string sound;
   {
     CMONTAKDoc doc(&host);
-    doc.SelJoint = kCOR;  // the corbel
+    doc.SelectJointSystem(kCOR, SystemSelection::kView);  // the corbel
     doc.GetJoint(kCOR)->Length = 4.5;
     // Wall–slab e along a line of its own, which [SHEARFUNCTION] holds; wall–wall a's constant
     // line of 0.8 m then stands in [JOINTSHEARFUNCTIONS].
@@ -627,7 +628,7 @@ TEST_F(DocumentReaderTest, DamagedFilesNameEverySectionTheyLost) {
     auto text = std::make_unique<DrawUserTxt>();
     text->Doc = &doc;
     text->SetText("Note");
-    doc.Drawings.Add(std::move(text));
+    doc.AddDrawing(std::move(text));
     sound = doc.BuildDocText(nullptr);
   }
   const std::string bytes = EncodeUtf16LE(sound);

@@ -97,7 +97,7 @@ protected:
     doc = std::make_unique<CMONTAKDoc>(&host);
     doc->Report.DocumentPath = Path("Wand.mtk");  // as the report run sets it
     doc->Report.Language = kLanguageGerman;  // a new document takes the interface's
-    doc->SetSelJoint(kWSC);
+    doc->SelectJointSystem(kWSC, SystemSelection::kView);
     CJoint& joint = *doc->GetJoint(kWSC);
     joint.ShearReinfType = 4;  // QSR elements, shown with switch 14
     doc->CurrentDisplay.Set(14, true);
@@ -258,7 +258,7 @@ TEST_F(DrawingImageTest, FarObjectKeepsThePictureBounded) {
   auto point = std::make_unique<DrawPoint>();
   point->Point = Pt(5000.0, 3000.0, 0.0);
   point->Doc = doc.get();
-  doc->Drawings.Add(std::move(point));
+  doc->AddDrawing(std::move(point));
   ASSERT_TRUE(doc->RenderDrawingImage(1, true));
   const Decoded d = Decode(Picture2());
   ASSERT_GT(d.width, 0);
@@ -271,7 +271,7 @@ TEST_F(DrawingImageTest, FarObjectKeepsThePictureBounded) {
 TEST_F(DrawingImageTest, EveryTextOfASystemPictureIsWhole) {
   for (const JointSystemCode system : JointSystemCodes()) {
     SCOPED_TRACE(FindJointSystem(system)->key.text);
-    doc->SetSelJoint(system);
+    doc->SelectJointSystem(system, SystemSelection::kView);
     ASSERT_TRUE(doc->RenderDrawingImage(0, false));
     const Decoded d = Decode(Picture1());
     ASSERT_GT(d.width, 0);
@@ -294,7 +294,7 @@ TEST_F(DrawingImageTest, ATextBeyondTheExtentGrowsThePicture) {
   text->Content = "a long note standing upright on the drawing";
   text->Angle = 90.0;
   text->At = Pt(0.0, 3.0, 0.0);
-  doc->Drawings.Add(std::move(text));
+  doc->AddDrawing(std::move(text));
   ASSERT_TRUE(doc->RenderDrawingImage(0, false));
   const Decoded d = Decode(Picture1());
   ASSERT_GT(d.width, 0);
@@ -329,7 +329,7 @@ TEST_F(DrawingImageTest, APictureWhoseDrawingFailedIsReportedAndNotWritten) {
   ASSERT_TRUE(WriteFileAtomically(Picture1(), "old picture"));
   auto breaker = std::make_unique<ContextBreaker>();
   breaker->Doc = doc.get();
-  doc->Drawings.Add(std::move(breaker));
+  doc->AddDrawing(std::move(breaker));
   WarningCapture warnings;
   EXPECT_FALSE(doc->RenderDrawingImage(0, false));
   ASSERT_EQ(warnings.warnings.size(), 1u);
@@ -678,7 +678,7 @@ TEST_F(DrawingImageTest, PicturesThePageDoesNotNameAreRemoved) {
     SCOPED_TRACE(c.name);
     CMONTAKDoc run(&host);
     run.Report.DocumentPath = doc->Report.DocumentPath;
-    run.SetSelJoint(kWSC);
+    run.SelectJointSystem(kWSC, SystemSelection::kView);
     run.GetSelJoint()->ShearReinfType = 4;
     c.set(run);
     ASSERT_TRUE(WriteFileAtomically(Picture1(), "old picture 1"));

@@ -129,7 +129,7 @@ protected:
 };
 
 TEST_F(DocumentEditTest, AcceptedValueIsStoredAndDesigned) {
-  doc->SetSelJoint(kWWA);
+  doc->SelectJointSystem(kWWA, SystemSelection::kView);
   host.editorAnswer = 250.0;
   // The picked object stands in the drawing list as the view's hit test leaves it.
   doc->GetJointDrawing(kWWA)->EditCode = kEditB2;
@@ -152,7 +152,7 @@ TEST_F(DocumentEditTest, AcceptedValueIsStoredAndDesigned) {
 // A value beyond the page's limits is held to them as the page holds it, and the engineer
 // is told so in the page's words.
 TEST_F(DocumentEditTest, AValueBeyondTheLimitsIsHeldAndTold) {
-  doc->SetSelJoint(kWWA);
+  doc->SelectJointSystem(kWWA, SystemSelection::kView);
   DrawObj picked;
   picked.EditCode = kEditB2;
   host.editorAnswer = 600.0;
@@ -163,7 +163,7 @@ TEST_F(DocumentEditTest, AValueBeyondTheLimitsIsHeldAndTold) {
 }
 
 TEST_F(DocumentEditTest, CancelChangesNothingButTheSelection) {
-  doc->SetSelJoint(kWWA);
+  doc->SelectJointSystem(kWWA, SystemSelection::kView);
   doc->GetJointDrawing(kWWA)->EditCode = kEditB2;
   doc->GetJointDrawing(kWWA)->Selected = true;
   host.editorAccepts = false;
@@ -185,7 +185,7 @@ TEST_F(DocumentEditTest, NothingWithoutDirectInputOrWithACorbelCode) {
   EXPECT_EQ(doc->EditDrawnValue(&picked), 0);
   EXPECT_TRUE(host.editorValues.empty());
   theApp().View.DirectInput = true;
-  doc->SetSelJoint(kWSC);
+  doc->SelectJointSystem(kWSC, SystemSelection::kView);
   picked.EditCode = kEditCorbelCv2;
   EXPECT_EQ(doc->EditDrawnValue(&picked), 0);
   EXPECT_TRUE(host.editorValues.empty());  // no editor for a value the system lacks
@@ -206,7 +206,7 @@ TEST_F(DocumentEditTest, ElementChoice) {
     theApp().ElementCatalog.Add(std::move(element));
     SetDefaultElementName(type, GetTypeKey(type) + " pick");
   }
-  doc->SetSelJoint(kWSC);
+  doc->SelectJointSystem(kWSC, SystemSelection::kView);
   CJoint& joint = *doc->GetJoint(kWSC);
   joint.ElementName = "none";
   joint.Element.ds = 0.012;
@@ -259,7 +259,7 @@ protected:
     for (auto* doc : {&pair.drawn, &pair.typed}) {
       *doc = std::make_unique<CMONTAKDoc>(&host);
       EXPECT_TRUE((*doc)->OnNewDocument());
-      (*doc)->SetSelJoint(system);
+      (*doc)->SelectJointSystem(system, SystemSelection::kView);
       if (setUp) setUp(**doc);
     }
     return pair;
@@ -302,7 +302,7 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
 // joint (the type preselected from the joint's element, the element's bar diameter and
 // spacing), show all off.
 ElementChooser PageCombos(CMONTAKDoc& doc) {
-  const JointSystemCode system = doc.SelJoint;
+  const JointSystemCode system = doc.GetSelSystem();
   const CJoint& joint = *doc.GetSelJoint();
   const int type = GetElementTypeList(system, joint).selected;
   const bool one = doc.Project.DesignOneElement;
@@ -456,7 +456,7 @@ TEST_F(DrawnLimitsTest, EditorBoundsPassTheJointsLimitsAfterSaveAndLoad) {
       FakeView view;
       view.document = &doc;
       host.activeView = &view;
-      doc.SetSelJoint(c.system);
+      doc.SelectJointSystem(c.system, SystemSelection::kView);
       CJoint& joint = *doc.GetJoint(c.system);
       DrawnValue value;
       ASSERT_TRUE(GetDrawnValue(joint, DrawnTargetOf(joint, c.system, c.code), value));

@@ -81,7 +81,7 @@ protected:
 
   // The system selected and its shear-reinforcement kind set on its page.
   void Select(JointSystemCode code, int kind) {
-    doc_->SetSelJoint(code);
+    doc_->SelectJointSystem(code, SystemSelection::kView);
     doc_->EditDesignInputs([kind](CJoint* joint, ProjectDesign&) { return joint && SetShearKind(*joint, kind); });
   }
   // The selected joint's line as its page edits it: by points through the page's buttons,
@@ -125,7 +125,7 @@ protected:
   // The selected joint designs for load, and its page, drawing, result list and report all
   // show it, and the line its page lists is the line the design takes.
   void ExpectEveryOutputShows(double load, const Function& line) {
-    const JointSystemCode code = doc_->SelJoint;
+    const JointSystemCode code = doc_->GetSelSystem();
     CJoint& joint = Joint(code);
     const ElementChoiceResult run = ChooseAsShown(code);
     EXPECT_NEAR(joint.GetDesignShearForce(), load, 1e-9);
@@ -223,7 +223,7 @@ TEST_F(JointShearLines, EverySystemDesignsAlongItsOwnLineAsItsPageShowsIt) {
         // The other system: its own line, its own load.
         ExpectSamePoints(Joint(neighbour).ShearLine, other);
         EXPECT_DOUBLE_EQ(Joint(neighbour).GetDesignShearForce(), 150.0);
-        doc_->SetSelJoint(neighbour);
+        doc_->SelectJointSystem(neighbour, SystemSelection::kView);
         ExpectEveryOutputShows(150.0, other);
         ++cases;
       }
@@ -240,13 +240,13 @@ TEST_F(JointShearLines, ALineTypedForOneJointIsNeverAnothersLoad) {
   Select(kWSC, kShearReinfQsr);
   const Function line = Points({{0.0, 120.0}, {0.6, 80.0}, {1.2, 30.0}});
   GiveLine(line);
-  doc_->SetSelJoint(kSSD);
+  doc_->SelectJointSystem(kSSD, SystemSelection::kView);
   TypeVEd(40.0);
   Select(kSSD, kShearReinfQsr);
   EXPECT_EQ(Joint(kSSD).ShearLine.Type, Function::kConstant);
   ExpectEveryOutputShows(40.0, Constant(40.0, Joint(kSSD).ShearLine.Length));
   EXPECT_NE(ReadableReport(*doc_).find("vEd = 40.00"), std::string::npos);
-  doc_->SetSelJoint(kWSC);
+  doc_->SelectJointSystem(kWSC, SystemSelection::kView);
   ExpectEveryOutputShows(120.0, line);
 }
 
@@ -309,7 +309,7 @@ TEST_F(JointShearLines, EachJointsLineComesBackFromItsFile) {
   Select(kWSE, kShearReinfQsr);
   const Function e = Linear(90.0, 20.0, 1.0);
   GiveLine(e);
-  doc_->SetSelJoint(kSSD);
+  doc_->SelectJointSystem(kSSD, SystemSelection::kView);
   TypeVEd(40.0);
   const Function d = Joint(kSSD).ShearLine;
   const std::string path = Path("lines.mtk");
@@ -347,7 +347,7 @@ TEST_F(JointShearLines, EachJointsLineComesBackFromItsFile) {
 TEST_F(JointShearLines, OneLineKeepsTheFilesFormat) {
   Select(kWSC, kShearReinfBars);
   GiveLine(Points({{0.0, 120.0}, {0.6, 80.0}, {1.2, 30.0}}));
-  doc_->SetSelJoint(kWWA);
+  doc_->SelectJointSystem(kWWA, SystemSelection::kView);
   const std::string path = Path("one.mtk");
   ASSERT_TRUE(doc_->OnSaveDocument(path));
   const std::string text = ReadText(path);
@@ -391,7 +391,7 @@ TEST_F(JointShearLines, AFileWhoseLineAndVEdDisagreeSaysSoOnce) {
     ASSERT_TRUE(doc_->OnNewDocument());
     Select(kWSC, kShearReinfQsr);
     GiveLine(k.line);
-    doc_->SetSelJoint(kSSD);
+    doc_->SelectJointSystem(kSSD, SystemSelection::kView);
     TypeVEd(40.0);
     const std::string path = Path("earlier.mtk");
     ASSERT_TRUE(doc_->OnSaveDocument(path));
@@ -407,7 +407,7 @@ TEST_F(JointShearLines, AFileWhoseLineAndVEdDisagreeSaysSoOnce) {
     EXPECT_NE(message.find(c + k.message), std::string::npos) << message;
     EXPECT_EQ(message.find("\u2192", message.find("\u2192") + 1), std::string::npos) << message;
     ExpectSamePoints(Joint(kWSC).ShearLine, k.line);
-    doc_->SetSelJoint(kWSC);
+    doc_->SelectJointSystem(kWSC, SystemSelection::kView);
     ExpectEveryOutputShows(k.load, k.line);
     // d takes QSR elements on its page: its own 40 stays its load.
     Select(kSSD, kShearReinfQsr);
@@ -454,7 +454,7 @@ TEST_F(JointShearLines, AVEdOfZeroNeverLosesTheLinesShape) {
   }
   EXPECT_EQ(Joint(kWSC).vz, 0.0);
   EXPECT_EQ(Joint(kWSC).ShearLine, linear);
-  doc_->SetSelJoint(kWSC);
+  doc_->SelectJointSystem(kWSC, SystemSelection::kView);
   Select(kWSC, kShearReinfQsr);
   ExpectEveryOutputShows(120.0, linear);
   TypeVEd(30.0);
@@ -551,7 +551,7 @@ TEST_F(JointShearLines, AConstantLineAboveVEdIsTheLoadTheBarsAreLaidFor) {
   EXPECT_NEAR(joint.GetGoverningResistance(&element, 1, 0), 65.025, 0.001);
   EXPECT_NEAR(joint.GetUtilisation(&element, 1, 0), 60.0 / 65.025, 1e-4);
   // The page, the drawing, the result list and the report show the 60 the bars are laid for.
-  doc_->SetSelJoint(kWSC);
+  doc_->SelectJointSystem(kWSC, SystemSelection::kView);
   ExpectEveryOutputShows(60.0, Constant(60.0, 0.5));
 }
 
@@ -663,7 +663,7 @@ TEST_F(JointShearLines, ConstantLinesOfTheirOwnVEdComeBackFromTheFile) {
   Select(kWSE, kShearReinfQsr);
   ASSERT_DOUBLE_EQ(Joint(kWSE).vz, 0.0);
   ASSERT_DOUBLE_EQ(Joint(kWSE).ShearLine.LValue, 10.0);
-  doc_->SetSelJoint(kSSD);
+  doc_->SelectJointSystem(kSSD, SystemSelection::kView);
   TypeVEd(60.0);
   const std::string path = Path("constant.mtk");
   ASSERT_TRUE(doc_->OnSaveDocument(path));
@@ -720,7 +720,7 @@ namespace {
 // required"), nothing is laid, so the joint lays no asw and the report names none (it printed
 // the earlier design's "a_sw.prov = 39.3 cm²/m" beside it).
 TEST_F(JointShearLines, NoResultOfAnEarlierDesignSurvivesARedesign) {
-  Doc().SetSelJoint(kWSE);
+  Doc().SelectJointSystem(kWSE, SystemSelection::kView);
   ASSERT_TRUE(Doc().EditMaterial(false, "C55/67", Doc().ChooserAsShown()).stored);
   // A member that takes QSR elements (B2 from 0.2 m).
   Doc().EditJointValue(kValueB2, 250, ReadPageValue(Joint(kWSE), kValueB2), Doc().ChooserAsShown());

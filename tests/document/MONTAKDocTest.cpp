@@ -79,8 +79,8 @@ TEST_F(MONTAKDocTest, ANewDocumentHoldsItsListsInOrder) {
     EXPECT_EQ(doc.DimStyles[i].MeasurementFactor, i == 0 ? 1.0 : 1000.0);
   }
   // The joints in system order, each with its drawing at the same position.
-  ASSERT_EQ(doc.Joints.GetCount(), kSystemCount);
-  ASSERT_EQ(doc.Drawings.GetCount(), kSystemCount);
+  ASSERT_EQ(JointCount(doc), kSystemCount);
+  ASSERT_EQ(doc.GetDrawings().GetCount(), kSystemCount);
   for (const JointSystem& system : kJointSystems) {
     const JointSystemCode i = system.code;
     EXPECT_EQ(doc.GetJoint(i)->GetType(), system.code);
@@ -91,7 +91,7 @@ TEST_F(MONTAKDocTest, ANewDocumentHoldsItsListsInOrder) {
   }
   // The last drawing is the corbel's (the loop found each a joint drawing).
   EXPECT_EQ(static_cast<DrawCJoint*>(doc.GetJointDrawing(kCOR))->System(), FindJointSystem(kCOR));
-  EXPECT_EQ(doc.SelJoint, kWWA);
+  EXPECT_EQ(doc.GetSelSystem(), kWWA);
   EXPECT_EQ(doc.AttributeTemplate.Layer, "Layer001");
   EXPECT_EQ(doc.AttributeTemplate.TextStyle, "TextStyle001");
   EXPECT_EQ(doc.Layout.Document, &doc);
@@ -112,7 +112,7 @@ TEST_F(MONTAKDocTest, EachDocumentOwnsItsDesignAndTheHistoryPointerFollowsTheLas
     EXPECT_EQ(doc.Project.ConcreteName, "C20/25");
     EXPECT_EQ(doc.Project.SteelName, "B500B");
     EXPECT_EQ(doc.Project.Document, static_cast<const JointDocument*>(&doc));
-    for (const CJoint* joint : doc.Joints) EXPECT_EQ(&joint->GetProject(), &doc.Project);
+    for (const CJoint* joint : JointsOf(doc)) EXPECT_EQ(&joint->GetProject(), &doc.Project);
   };
   defaults(*first);
   EXPECT_EQ(app.g_undoDocument, first.get());
@@ -223,22 +223,29 @@ TEST_F(MONTAKDocTest, SelectedJoint) {
     JointSystemCode system;
     JointSystemCode code;  // kNone: no joint
   };
-  for (const Case c : {Case{"first", kWWA, JointSystemCode::kWallWallA}, Case{"corbel", kCOR, JointSystemCode::kCorbel},
-                       Case{"none", JointSystemCode::kNone, JointSystemCode::kNone}}) {
+  for (const Case c : {Case{"first", kWWA, JointSystemCode::kWallWallA}, Case{"corbel", kCOR, JointSystemCode::kCorbel}}) {
     SCOPED_TRACE(c.name);
-    doc.SetSelJoint(c.system);
+    doc.SelectJointSystem(c.system, SystemSelection::kView);
     CJoint* joint = doc.GetSelJoint();
     EXPECT_EQ(joint ? joint->GetType() : JointSystemCode::kNone, c.code);
     EXPECT_EQ(doc.GetCurrentJoint(), joint);
-    EXPECT_EQ(doc.GetSelJointSizeHint(), c.code != JointSystemCode::kNone ? 650 : 600);
+    EXPECT_EQ(doc.GetSelJointSizeHint(), 650);
   }
+  // A code that names no system selects nothing: the corbel stays selected.
+  EXPECT_FALSE(doc.SelectJointSystem(JointSystemCode::kNone, SystemSelection::kView));
+  EXPECT_EQ(doc.GetSelSystem(), kCOR);
+  // Without the selected system's joint (a document made to be read, before the read): none.
+  CMONTAKDoc unread(&host, CMONTAKDoc::Start::kToBeRead);
+  EXPECT_EQ(unread.GetSelJoint(), nullptr);
+  EXPECT_EQ(unread.GetCurrentJoint(), nullptr);
+  EXPECT_EQ(unread.GetSelJointSizeHint(), 600);
 }
 
 TEST_F(MONTAKDocTest, OnlyTheSelectedSystemsDrawingMeasuresAndExports) {
   // Wall–slab c selected (wall B1 = 0.22 m left of the joint face, slab 0.5 m long to
   // the right): its drawing alone spans the extent and writes DXF entities.
   CMONTAKDoc doc(&host);
-  doc.SetSelJoint(kWSC);
+  doc.SelectJointSystem(kWSC, SystemSelection::kView);
   for (const JointSystem& system : kJointSystems) {
     SCOPED_TRACE(system.key.text);
     DrawObj& drawing = *doc.GetJointDrawing(system.code);
@@ -305,7 +312,7 @@ TEST_F(MONTAKDocTest, Extents) {
       point->Doc = &doc;
       point->SetLayer("Montak");
       point->SetPoint(p);
-      doc.Drawings.Add(std::move(point));
+      doc.AddDrawing(std::move(point));
     }
     const Pt lo = doc.GetExtentMin(nullptr, c.includeStored);
     const Pt hi = doc.GetExtentMax(nullptr, c.includeStored);
@@ -320,15 +327,14 @@ TEST_F(MONTAKDocTest, Extents) {
     }
   }
   // An empty drawing list takes the stored extents: ±0.2, height 0.4, 0.01 more.
-  CMONTAKDoc empty(&host);
-  empty.Drawings.Clear(true);
+  CMONTAKDoc empty(&host, CMONTAKDoc::Start::kToBeRead);
   EXPECT_NEAR(empty.GetExtentMax(nullptr, false).y, 0.21, 1e-12);
   EXPECT_NEAR(empty.GetExtentMin(nullptr, false).x, -0.2, 1e-12);
 }
 
 TEST_F(MONTAKDocTest, ShearReinforcementShownAndScales) {
   CMONTAKDoc doc(&host);
-  doc.SetSelJoint(kSSD);
+  doc.SelectJointSystem(kSSD, SystemSelection::kView);
   struct Case {
     int kind;
     bool view;
@@ -341,8 +347,10 @@ TEST_F(MONTAKDocTest, ShearReinforcementShownAndScales) {
     doc.CurrentDisplay.ShowShearView = c.view;
     EXPECT_EQ(doc.IsShearReinfShown(), c.shown);
   }
-  doc.SetSelJoint(JointSystemCode::kNone);
-  EXPECT_FALSE(doc.IsShearReinfShown());
+  // Without the selected system's joint (a document made to be read, before the read): none.
+  CMONTAKDoc unread(&host, CMONTAKDoc::Start::kToBeRead);
+  unread.CurrentDisplay.ShowShearView = true;
+  EXPECT_FALSE(unread.IsShearReinfShown());
   // Scale 1:10: annotations 10 / 100, sections 10 / 50.
   EXPECT_DOUBLE_EQ(doc.GetAnnotationScale(), 0.1);
   EXPECT_DOUBLE_EQ(doc.GetSectionScale(), 0.2);
@@ -362,9 +370,9 @@ TEST_F(MONTAKDocTest, ADesignChangeDesignsAndModifies) {
   EXPECT_EQ(joint.Layout().ElementLengths.GetCount(), 3);
   doc.SetModifiedFlag(false);
   EXPECT_FALSE(doc.IsModified());
-  doc.SetSelJoint(JointSystemCode::kNone);
-  doc.DesignChanged();  // no selected joint: modified all the same
-  EXPECT_TRUE(doc.IsModified());
+  CMONTAKDoc unread(&host, CMONTAKDoc::Start::kToBeRead);
+  unread.DesignChanged();  // no selected joint: modified all the same
+  EXPECT_TRUE(unread.IsModified());
 }
 
 TEST_F(MONTAKDocTest, UnselectAllNeedsAnActiveView) {
@@ -607,11 +615,11 @@ TEST_F(MONTAKDocTest, SelectingAJointSystem) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     CMONTAKDoc doc(&host);
-    ASSERT_EQ(doc.SelJoint, kWWA);
+    ASSERT_EQ(doc.GetSelSystem(), kWWA);
     const unsigned long long changes = doc.GetChangeCount();
     const int runs = doc.GetDesignRunCount();
     EXPECT_EQ(doc.SelectJointSystem(row.system, row.how), row.changed);
-    EXPECT_EQ(doc.SelJoint, row.selected);
+    EXPECT_EQ(doc.GetSelSystem(), row.selected);
     EXPECT_EQ(doc.GetChangeCount() - changes, static_cast<unsigned long long>(row.changes));
     EXPECT_EQ(doc.IsModified(), row.changes > 0);
     EXPECT_EQ(doc.GetDesignRunCount(), runs);
@@ -706,7 +714,7 @@ TEST_F(MONTAKDocTest, EachDocumentsShearLineDesignsItsOwnBars) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     auto doc = std::make_unique<CMONTAKDoc>(&host);
-    doc->SetSelJoint(kWSC);
+    doc->SelectJointSystem(kWSC, SystemSelection::kView);
     CJoint& joint = *doc->GetSelJoint();
     joint.ShearReinfType = kShearReinfBars;
     joint.ShearLine.Length = row.length;

@@ -27,7 +27,7 @@ protected:
     if (!FailingAllocation::Available()) GTEST_SKIP() << "operator new belongs to the sanitizer";
     DocumentFixture::SetUp();
     doc = std::make_unique<CMONTAKDoc>(&host);
-    doc->SetSelJoint(kWSC);
+    doc->SelectJointSystem(kWSC, SystemSelection::kView);
     for (int i = 0; i < 60; ++i) AddText("Text " + std::to_string(i), 0.05 * i);
   }
   void AddText(const std::string& content, double x) {
@@ -35,7 +35,7 @@ protected:
     text->Doc = doc.get();
     text->Content = content;
     text->At = Pt(x, -0.3, 0.0);
-    doc->Drawings.Add(std::move(text));
+    doc->AddDrawing(std::move(text));
   }
   static std::string Bytes(const std::string& path) {
     std::string bytes;

@@ -24,7 +24,7 @@ protected:
   }
   std::unique_ptr<CMONTAKDoc> NewDocument(JointSystemCode system) {
     auto doc = std::make_unique<CMONTAKDoc>(&host);
-    doc->SetSelJoint(system);
+    doc->SelectJointSystem(system, SystemSelection::kView);
     doc->DesignAllJoints();
     doc->SetModifiedFlag(false);
     return doc;

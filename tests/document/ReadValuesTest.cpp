@@ -279,7 +279,7 @@ TEST_F(ReadValues, EveryValueThePageTakesAtItsLimitsReadsWithoutAWordForEverySys
         SCOPED_TRACE(std::string(system.key.text) + " " + RowOf(value).name + (upper ? " upper" : " lower"));
         bool typed = false;
         const std::string path = Written("limits.mtk", [&](CMONTAKDoc& doc) {
-          doc.SetSelJoint(system.code);
+          doc.SelectJointSystem(system.code, SystemSelection::kView);
           CJoint& joint = *doc.GetJoint(system.code);
           const ControlState shown = layoutFor(system.code, LayoutFlagsOf(joint, system.code),
                                                [](unsigned) { return std::string(); })[EditOf(value)];

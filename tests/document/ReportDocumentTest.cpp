@@ -11,10 +11,10 @@ class ReportDocumentTest : public DocumentFixture {};
 
 TEST_F(ReportDocumentTest, SelectedJointAndPage) {
   CMONTAKDoc doc(&host);
-  doc.SetSelJoint(kWSC);
+  doc.SelectJointSystem(kWSC, SystemSelection::kView);
   EXPECT_EQ(doc.GetReportJoint(), doc.GetJoint(kWSC));
-  doc.SetSelJoint(JointSystemCode::kNone);
-  EXPECT_EQ(doc.GetReportJoint(), nullptr);
+  const CMONTAKDoc unread(&host, CMONTAKDoc::Start::kToBeRead);  // no joint yet
+  EXPECT_EQ(unread.GetReportJoint(), nullptr);
   doc.Layout.Project = "Bridge";
   doc.Layout.Element = "";
   doc.Layout.Description = "a\\nb";

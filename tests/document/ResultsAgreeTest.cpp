@@ -194,7 +194,7 @@ TEST_F(ResultsAgree, ListDrawingAndReportShowTheJointsResult) {
   for (const JointSystemCode system : JointSystemCodes()) {
     auto doc = std::make_unique<CMONTAKDoc>(&host);
     ASSERT_TRUE(doc->OnNewDocument());
-    doc->SetSelJoint(system);
+    doc->SelectJointSystem(system, SystemSelection::kView);
     CJoint& joint = *doc->GetJoint(system);
     auto* drawing = dynamic_cast<DrawCJoint*>(doc->GetJointDrawing(system));
     ASSERT_NE(drawing, nullptr);
@@ -355,7 +355,7 @@ protected:
   CMONTAKDoc& Open(JointSystemCode system) {
     doc_ = std::make_unique<CMONTAKDoc>(&host);
     EXPECT_TRUE(doc_->OnNewDocument());
-    doc_->SetSelJoint(system);
+    doc_->SelectJointSystem(system, SystemSelection::kView);
     system_ = system;
     return *doc_;
   }
@@ -638,12 +638,12 @@ TEST_F(ElementVerdictCases, AValueTypedForAnotherSystemLeavesTheJointsDesign) {
   const std::string elements = c.Shear().GetQSRResultText(c.GetShearFacts());
   const std::string report = ReadableReport(*doc_);
 
-  doc_->SetSelJoint(kWSE);
+  doc_->SelectJointSystem(kWSE, SystemSelection::kView);
   system_ = kWSE;
   doc_->EditJointValue(kValueVEd, 50, ReadPageValue(Joint(), kValueVEd));
   EXPECT_DOUBLE_EQ(Joint().GetDesignShearForce(), 50.0);
   doc_->DesignAllJoints();
-  doc_->SetSelJoint(kWSC);
+  doc_->SelectJointSystem(kWSC, SystemSelection::kView);
   system_ = kWSC;
   EXPECT_DOUBLE_EQ(c.GetDesignShearForce(), 120.0);
   EXPECT_EQ(c.Shear().GetQSRResultText(c.GetShearFacts()), elements);

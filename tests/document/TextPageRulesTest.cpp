@@ -73,11 +73,11 @@ TEST_F(TextPageRulesTest, LayerOfANewText) {
 }
 
 TEST_F(TextPageRulesTest, CreateThenEdit) {
-  const int count = doc->Drawings.GetCount();
+  const int count = doc->GetDrawings().GetCount();
   TextPageValues values;
   // An empty content places nothing.
   EXPECT_EQ(ApplyTextPage(*doc, values, nullptr), nullptr);
-  EXPECT_EQ(doc->Drawings.GetCount(), count);
+  EXPECT_EQ(doc->GetDrawings().GetCount(), count);
   EXPECT_FALSE(doc->IsModified());
 
   values.content = "Fuge A";
@@ -89,8 +89,8 @@ TEST_F(TextPageRulesTest, CreateThenEdit) {
   PickTextHeight(values, 3, doc->PlusTxtHeight);
   DrawUserTxt* text = ApplyTextPage(*doc, values, nullptr);
   ASSERT_NE(text, nullptr);
-  EXPECT_EQ(doc->Drawings.GetCount(), count + 1);
-  EXPECT_EQ(doc->Drawings[count], text);
+  EXPECT_EQ(doc->GetDrawings().GetCount(), count + 1);
+  EXPECT_EQ(doc->GetDrawings()[count], text);
   EXPECT_EQ(text->Content, "Fuge A");
   EXPECT_DOUBLE_EQ(text->At.x, 1.5);
   EXPECT_DOUBLE_EQ(text->At.y, -0.25);
@@ -110,7 +110,7 @@ TEST_F(TextPageRulesTest, CreateThenEdit) {
   edit.content = "Fuge B";
   edit.underline = true;
   EXPECT_EQ(ApplyTextPage(*doc, edit, text), text);
-  EXPECT_EQ(doc->Drawings.GetCount(), count + 1);
+  EXPECT_EQ(doc->GetDrawings().GetCount(), count + 1);
   EXPECT_EQ(text->Content, "Fuge B");
   EXPECT_TRUE(text->Underline);
   EXPECT_DOUBLE_EQ(text->Height, 0.0036);
@@ -133,16 +133,16 @@ TEST_F(TextPageRulesTest, DeleteUserText) {
   DrawUserTxt* text = ApplyTextPage(*doc, values, nullptr);
   ASSERT_NE(text, nullptr);
   doc->SetModifiedFlag(false);
-  const int count = doc->Drawings.GetCount();
+  const int count = doc->GetDrawings().GetCount();
   DrawUserTxt foreign;
   EXPECT_FALSE(HoldsDrawing(*doc, &foreign));
   EXPECT_FALSE(DeleteUserText(*doc, &foreign));
   EXPECT_FALSE(DeleteUserText(*doc, nullptr));
-  EXPECT_EQ(doc->Drawings.GetCount(), count);
+  EXPECT_EQ(doc->GetDrawings().GetCount(), count);
   EXPECT_FALSE(doc->IsModified());
   EXPECT_TRUE(HoldsDrawing(*doc, text));
   EXPECT_TRUE(DeleteUserText(*doc, text));
-  EXPECT_EQ(doc->Drawings.GetCount(), count - 1);
+  EXPECT_EQ(doc->GetDrawings().GetCount(), count - 1);
   EXPECT_TRUE(doc->IsModified());
 }
 
@@ -152,10 +152,10 @@ TEST_F(TextPageRulesTest, OtherTextClassGetsANewText) {
   TextPageValues values;
   EXPECT_FALSE(LoadFromText(other, values));
   values.content = "neu";
-  const int count = doc->Drawings.GetCount();
+  const int count = doc->GetDrawings().GetCount();
   DrawUserTxt* made = ApplyTextPage(*doc, values, &other);
   ASSERT_NE(made, nullptr);
-  EXPECT_EQ(doc->Drawings.GetCount(), count + 1);
+  EXPECT_EQ(doc->GetDrawings().GetCount(), count + 1);
   EXPECT_TRUE(other.Content.empty());
 }
 

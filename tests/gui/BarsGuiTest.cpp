@@ -147,7 +147,7 @@ TEST_F(BarsGui, RibbonModeBuildsTheRibbonAndHidesTheClassicBars) {
   // A ribbon button sends its command: the joint system d from its gallery's list.
   wxRibbonButtonBarEvent click(wxEVT_RIBBONBUTTONBAR_CLICKED, WxCommandId(32818));
   ribbon->GetEventHandler()->ProcessEvent(click);
-  EXPECT_EQ(frame_->GetDocument()->SelJoint, kSSD);
+  EXPECT_EQ(frame_->GetDocument()->GetSelSystem(), kSSD);
   Settle();
   SaveWindowPicture(*frame_, "main-window-ribbon.png");
 }
@@ -313,7 +313,7 @@ TEST_F(BarsGui, SevenSystemsFromTheDialogBarAndFromTheCommands) {
     event.SetInt(entry++);
     event.SetEventObject(combo);
     combo->GetEventHandler()->ProcessEvent(event);
-    EXPECT_EQ(doc->SelJoint, system);
+    EXPECT_EQ(doc->GetSelSystem(), system);
     EXPECT_TRUE(doc->IsModified());  // the combo box designs the joint anew
   }
   const int commands[] = {32811, 32812, 32813, 32818, 32815, 32816, 32817};
@@ -324,7 +324,7 @@ TEST_F(BarsGui, SevenSystemsFromTheDialogBarAndFromTheCommands) {
     SCOPED_TRACE(command);
     doc->SetModifiedFlag(false);
     SendCommand(*frame_, command);
-    EXPECT_EQ(doc->SelJoint, system);
+    EXPECT_EQ(doc->GetSelSystem(), system);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(combo->GetSelection(), entry++);
     EXPECT_TRUE(Update(*frame_, command).checked);

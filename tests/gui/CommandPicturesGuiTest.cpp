@@ -316,7 +316,7 @@ TEST_F(CommandPicturesGui, ChoosingFromAGalleryClosesItAndItsButtonShowsTheSyste
     choice->GetEventHandler()->ProcessEvent(press);
     EXPECT_FALSE(list->IsShown());
     Settle();
-    EXPECT_EQ(frame_->GetDocument()->SelJoint, system.system);
+    EXPECT_EQ(frame_->GetDocument()->GetSelSystem(), system.system);
     for (const int gallery : ui::kSystemGalleries)
       EXPECT_EQ(frame_->Systems().GetGalleryPicture(gallery), gallery == system.gallery ? system.command : gallery) << gallery;
   }

@@ -173,7 +173,7 @@ TEST_F(CommandReachGui, EverySystemsCommandIsInTheMenuWithItsTitle) {
       EXPECT_EQ(std::string(command->name), row.name);
       EXPECT_EQ(command->target, CommandTarget::kJointSystem);
       ASSERT_TRUE(SendCommand(*frame_, row.command));
-      EXPECT_EQ(frame_->GetDocument()->SelJoint, row.system);
+      EXPECT_EQ(frame_->GetDocument()->GetSelSystem(), row.system);
     }
     ASSERT_EQ(labels.size(), static_cast<size_t>(kSystemCount));
     EXPECT_EQ(labels.front(), c.first);

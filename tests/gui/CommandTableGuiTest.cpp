@@ -212,8 +212,8 @@ Observed Observe(CMainFrame& frame) {
   Observed o;
   if (CMONTAKDoc* doc = frame.GetDocument()) {
     o.modified = doc->IsModified();
-    o.system = doc->SelJoint;
-    o.drawings = doc->Drawings.GetCount();
+    o.system = doc->GetSelSystem();
+    o.drawings = doc->GetDrawings().GetCount();
     o.designRuns = doc->GetDesignRunCount();
     o.display = doc->CurrentDisplay;
     o.reportLanguage = doc->Report.Language;
@@ -313,8 +313,8 @@ TEST_F(CommandTableFrameTest, EveryEnabledCommandChangesWhatOneSees) {
       CMONTAKDoc copy(nullptr);
       JointSystemCode another = FirstJointSystem();
       for (const JointSystemCode system : JointSystemCodes())
-        if (another == frame_->GetDocument()->SelJoint) another = system;
-      copy.SetSelJoint(another);
+        if (another == frame_->GetDocument()->GetSelSystem()) another = system;
+      copy.SelectJointSystem(another, SystemSelection::kView);
       ASSERT_TRUE(copy.OnSaveDocument(other));
       theApp().RecentFiles.Add(other);
     }

@@ -59,7 +59,7 @@ protected:
     ASSERT_NE(frame_, nullptr);
     theApp().View.DirectInput = true;
     doc_ = frame_->GetDocument();
-    doc_->SetSelJoint(kWWA);  // wall–wall a
+    doc_->SelectJointSystem(kWWA, SystemSelection::kView);  // wall–wall a
     doc_->SetModifiedFlag(false);
     Settle();
     frame_->ValueEditPoint = wxPoint(300, 200);

@@ -162,7 +162,7 @@ std::optional<wxPoint> FindDrawnValue(CMONTAKDoc& doc, CMONTAKView& view, wxWind
     for (int y = 0; y < size.y && !found; y += 3) {
       for (int x = 0; x < size.x && !found; x += 3) {
         DevicePoint p{x, y};
-        for (DrawObj* obj : doc.Drawings) {
+        for (DrawObj* obj : doc.GetDrawings()) {
           if (!obj) continue;
           const std::optional<Region> region = obj->GetRegion(view, true, &p);
           if (region && region->Contains(p) && obj->GetHitObject() && obj->GetHitObject()->EditCode >= first &&
@@ -173,7 +173,7 @@ std::optional<wxPoint> FindDrawnValue(CMONTAKDoc& doc, CMONTAKView& view, wxWind
         }
       }
     }
-    for (DrawObj* obj : doc.Drawings)
+    for (DrawObj* obj : doc.GetDrawings())
       if (obj) obj->EditCode = -1;
     view.SetDevice(nullptr);
   }
@@ -209,7 +209,7 @@ const UserTextInput kUserTexts[2] = {
 // The user texts of the document in their order.
 std::vector<const DrawUserTxt*> UserTexts(CMONTAKDoc& doc) {
   std::vector<const DrawUserTxt*> texts;
-  for (DrawObj* obj : doc.Drawings)
+  for (DrawObj* obj : doc.GetDrawings())
     if (obj && typeid(*obj) == typeid(DrawUserTxt)) texts.push_back(static_cast<const DrawUserTxt*>(obj));
   return texts;
 }
@@ -232,7 +232,7 @@ void ExpectUserTexts(CMONTAKDoc& doc) {
 
 // What the journey entered, back in a reopened document.
 void ExpectJourneyValues(CMONTAKDoc& doc, const std::vector<std::string>& picked) {
-  EXPECT_EQ(doc.SelJoint, kWWA);
+  EXPECT_EQ(doc.GetSelSystem(), kWWA);
   EXPECT_DOUBLE_EQ(doc.GetJoint(kWWA)->selds, 0.008);
   EXPECT_DOUBLE_EQ(doc.GetJoint(kWWA)->sele, 0.15);
   for (std::size_t at = 0; const JointSystemCode system : JointSystemCodes()) {  // the inputs in row order
@@ -568,7 +568,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
     choice.SetInt(static_cast<int>(at));
     systems->GetEventHandler()->ProcessEvent(choice);
     Settle();
-    ASSERT_EQ(doc->SelJoint, system);
+    ASSERT_EQ(doc->GetSelSystem(), system);
     frame->ShowInputSheet();
     Settle();
     SystemPage2* page = FindJointSystem(system)->CorbelPage() ? frame->Sheets().m_pCorbelPage.get() : frame->Sheets().m_pSystemPage.get();
@@ -660,7 +660,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   wallWall.SetInt(0);
   systems->GetEventHandler()->ProcessEvent(wallWall);
   Settle();
-  ASSERT_EQ(doc->SelJoint, kWWA);
+  ASSERT_EQ(doc->GetSelSystem(), kWWA);
   theApp().View.DirectInput = true;
   CMONTAKView* view = frame->GetActiveDrawingView();
   ASSERT_NE(view, nullptr);
@@ -699,7 +699,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   // User texts: the text page opened by its command; the first text placed by the page's
   // Apply, the second by the sheet's own Apply of the classic interface, which applies what
   // was typed (the first text not again) and closes the sheet.
-  const std::size_t drawings = doc->Drawings.GetCount();
+  const std::size_t drawings = doc->GetDrawings().GetCount();
   ASSERT_TRUE(SendCommand(*frame, cmd::kText));
   Settle();
   auto* textPage = dynamic_cast<TextPage*>(frame->Sheets().m_pTextPage.get());
@@ -722,7 +722,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
     static_cast<wxCheckBox*>(textPage->Control(1064))->SetValue(in.italic);
     if (&in == &kUserTexts[0]) {
       Press(textWindow, 1206);
-      EXPECT_EQ(doc->Drawings.GetCount(), drawings + 1);
+      EXPECT_EQ(doc->GetDrawings().GetCount(), drawings + 1);
       // The drawing shows it at once, the page stays open.
       EXPECT_FALSE(frame->IsFrozen());
       EXPECT_TRUE(frame->Sheets().IsTextPageVisible());
@@ -736,7 +736,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
     }
   }
   EXPECT_FALSE(frame->Sheets().IsTextPageVisible());
-  EXPECT_EQ(doc->Drawings.GetCount(), drawings + std::size(kUserTexts));
+  EXPECT_EQ(doc->GetDrawings().GetCount(), drawings + std::size(kUserTexts));
   ExpectUserTexts(*doc);
   SaveWindowPicture(*frame, "journey-user-texts.png");
   EXPECT_TRUE(messages.warnings.empty()) << ::testing::PrintToString(messages.warnings);
@@ -756,7 +756,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   const auto pageOf = [&frame, &doc] {
     frame->ShowInputSheet();
     Settle();
-    const JointSystem* system = FindJointSystem(doc->SelJoint);
+    const JointSystem* system = FindJointSystem(doc->GetSelSystem());
     SystemPage2* page = system && system->CorbelPage() ? frame->Sheets().m_pCorbelPage.get() : frame->Sheets().m_pSystemPage.get();
     const PageValues values = page && page->GetWindow() ? ReadSystemPage(*page->GetWindow()) : PageValues{};
     frame->Sheets().HideInputSheet();
@@ -796,7 +796,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
     Settle();
   };
   chooseSystem(2);
-  ASSERT_EQ(doc->SelJoint, kWSC);
+  ASSERT_EQ(doc->GetSelSystem(), kWSC);
   const PageValues wallSlabPage = pageOf();
   doc->Report.ProtocolType = Protocol::kFullForm;
   ASSERT_TRUE(SendCommand(*frame, 1010));
@@ -924,7 +924,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   ExpectJourneyValues(*doc, picked);
   // Slab–slab d from the wall–slab gallery's list; the input category shows its page.
   ASSERT_TRUE(SendCommand(*ribbonFrame, 32818));
-  ASSERT_EQ(doc->SelJoint, kSSD);
+  ASSERT_EQ(doc->GetSelSystem(), kSSD);
   // The user picks the input category (page 1 of the ribbon, category 2).
   ribbon->SetActivePage(static_cast<size_t>(kCategoryInput - 1));
   wxRibbonBarEvent inputCategory(wxEVT_RIBBONBAR_PAGE_CHANGED, ribbon->GetId(), ribbon->GetPage(kCategoryInput - 1));
@@ -952,7 +952,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   ExpectReportShowsThePage(ReportText(ribbonReport->GetReportPath()), slabSlabPage, kLanguageEnglish);
   // Back to wall–wall a and saved with the ribbon's Save.
   ASSERT_TRUE(SendCommand(*ribbonFrame, 32811));
-  ASSERT_EQ(doc->SelJoint, kWWA);
+  ASSERT_EQ(doc->GetSelSystem(), kWWA);
   doc->Report.ProtocolType = Protocol::kFullForm;
   RibbonClick(*ribbonFrame, cmd::kFileSave2);
   EXPECT_FALSE(doc->IsModified());

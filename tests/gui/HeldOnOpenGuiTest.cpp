@@ -47,7 +47,7 @@ protected:
   std::string Written(const std::string& name, double h) {
     CMONTAKDoc doc;
     EXPECT_TRUE(doc.OnNewDocument());
-    doc.SetSelJoint(JointSystemCode::kSlabSlabD);
+    doc.SelectJointSystem(JointSystemCode::kSlabSlabD, SystemSelection::kView);
     CJoint& joint = *doc.GetCurrentJoint();
     joint.B2 = 0.4;
     joint.vz = 60.0;

@@ -106,7 +106,7 @@ TEST_F(InputPagesGui, ShearPageKinds) {
 }
 
 TEST_F(InputPagesGui, TextMadeAndEdited) {
-  const int count = doc_->Drawings.GetCount();
+  const int count = doc_->GetDrawings().GetCount();
   frame_->ShowTextPage(nullptr);
   Settle();
   auto* page = dynamic_cast<TextPage*>(frame_->Sheets().m_pTextPage.get());
@@ -122,13 +122,13 @@ TEST_F(InputPagesGui, TextMadeAndEdited) {
     static_cast<wxTextCtrl*>(page->Control(1001))->SetValue("0,25");
     Click(*page->GetWindow(), 1206);
     EXPECT_EQ(messages.warnings, std::vector<std::string>{"y: Enter a number."});
-    EXPECT_EQ(doc_->Drawings.GetCount(), count);
+    EXPECT_EQ(doc_->GetDrawings().GetCount(), count);
     static_cast<wxTextCtrl*>(page->Control(1001))->SetValue("0.25");
   }
   doc_->SetModifiedFlag(false);
   Click(*page->GetWindow(), 1206);
-  ASSERT_EQ(doc_->Drawings.GetCount(), count + 1);
-  auto* text = dynamic_cast<DrawUserTxt*>(doc_->Drawings[count]);
+  ASSERT_EQ(doc_->GetDrawings().GetCount(), count + 1);
+  auto* text = dynamic_cast<DrawUserTxt*>(doc_->GetDrawings()[count]);
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->Content, "Fuge A");
   EXPECT_DOUBLE_EQ(text->At.x, 1.5);
@@ -144,7 +144,7 @@ TEST_F(InputPagesGui, TextMadeAndEdited) {
   EXPECT_EQ(static_cast<wxTextCtrl*>(page->Control(1207))->GetValue(), "Fuge A");
   static_cast<wxTextCtrl*>(page->Control(1207))->SetValue("Fuge B");
   Click(*page->GetWindow(), 1206);
-  EXPECT_EQ(doc_->Drawings.GetCount(), count + 1);
+  EXPECT_EQ(doc_->GetDrawings().GetCount(), count + 1);
   EXPECT_EQ(text->Content, "Fuge B");
   EXPECT_DOUBLE_EQ(text->Height, 0.0036);
 }

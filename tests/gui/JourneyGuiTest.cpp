@@ -82,7 +82,7 @@ TEST(Journey, StartNewSevenSystemsZoomPreviewPdfAndCloseWithSave) {
     choice.SetInt(entry++);
     combo->GetEventHandler()->ProcessEvent(choice);
     Settle();
-    EXPECT_EQ(doc->SelJoint, system);
+    EXPECT_EQ(doc->GetSelSystem(), system);
   }
   combo->SetSelection(3);
   wxCommandEvent choice(wxEVT_CHOICE, combo->GetId());
@@ -145,7 +145,7 @@ TEST(Journey, StartNewSevenSystemsZoomPreviewPdfAndCloseWithSave) {
   ResetApp();
   CMONTAKDoc reread;
   ASSERT_TRUE(reread.ReadDocFile(saved));
-  EXPECT_EQ(reread.SelJoint, kSSD);
+  EXPECT_EQ(reread.GetSelSystem(), kSSD);
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
   ResetApp();

@@ -515,7 +515,7 @@ TEST_F(MainFrameGui, ShearForceDistributionOfAJointWithoutALineSaysWhy) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    doc.SetSelJoint(row.system);
+    doc.SelectJointSystem(row.system, SystemSelection::kView);
     CJoint* joint = doc.GetSelJoint();
     ASSERT_NE(joint, nullptr);
     joint->ShearReinfType = row.shearReinforcement;
@@ -551,22 +551,23 @@ TEST_F(MainFrameGui, EditAndDeleteActOnTheTextTheMenuWasOpenedOn) {
   doc.GetJointDrawing(kWWA)->Selected = true;
   auto* first = new DrawUserTxt;
   auto* second = new DrawUserTxt;
-  doc.Drawings.Add(first);
-  doc.Drawings.Add(second);
-  const int count = doc.Drawings.GetCount();
+  doc.AddDrawing(std::unique_ptr<DrawObj>(first));
+  doc.AddDrawing(std::unique_ptr<DrawObj>(second));
+  doc.SetModifiedFlag(false);  // placed before: the menu's command is the change looked at
+  const int count = doc.GetDrawings().GetCount();
   DrawObj* edited = nullptr;
   frame_->ShowTextPage = [&edited](DrawObj* text) { edited = text; };
   frame_->ContextMenuObject = second;
   SendCommand(*frame_, cmd::kTextEdit);
   EXPECT_EQ(edited, second);
   SendCommand(*frame_, cmd::kTextDelete);
-  ASSERT_EQ(doc.Drawings.GetCount(), count - 1);
-  EXPECT_EQ(doc.Drawings[count - 2], first);
+  ASSERT_EQ(doc.GetDrawings().GetCount(), count - 1);
+  EXPECT_EQ(doc.GetDrawings()[count - 2], first);
   EXPECT_TRUE(doc.IsModified());
   // Nothing is left to act on: a second delete does nothing.
   EXPECT_EQ(frame_->ContextMenuObject, nullptr);
   SendCommand(*frame_, cmd::kTextDelete);
-  EXPECT_EQ(doc.Drawings.GetCount(), count - 1);
+  EXPECT_EQ(doc.GetDrawings().GetCount(), count - 1);
   // New text opens the text page for a new text.
   edited = first;
   SendCommand(*frame_, cmd::kText);
@@ -592,22 +593,23 @@ TEST_F(MainFrameGui, EditAndDeleteActOnTheFirstSelectedText) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     CMONTAKDoc& doc = NewDocument();
-    doc.GetJointDrawing(doc.SelJoint)->Selected = row.jointSelected;
+    doc.GetJointDrawing(doc.GetSelSystem())->Selected = row.jointSelected;
     DrawUserTxt* texts[3] = {nullptr, new DrawUserTxt, new DrawUserTxt};
-    doc.Drawings.Add(texts[1]);
-    doc.Drawings.Add(texts[2]);
+    doc.AddDrawing(std::unique_ptr<DrawObj>(texts[1]));
+    doc.AddDrawing(std::unique_ptr<DrawObj>(texts[2]));
+    doc.SetModifiedFlag(false);  // placed before: the menu's command is the change looked at
     if (row.selected) texts[row.selected]->Selected = true;
     frame_->ContextMenuObject = texts[row.menu];
-    const int count = doc.Drawings.GetCount();
+    const int count = doc.GetDrawings().GetCount();
     DrawObj* edited = nullptr;
     frame_->ShowTextPage = [&edited](DrawObj* text) { edited = text; };
     SendCommand(*frame_, cmd::kTextEdit);
     EXPECT_EQ(edited, texts[row.acted]);
     SendCommand(*frame_, cmd::kTextDelete);
-    EXPECT_EQ(doc.Drawings.GetCount(), row.acted ? count - 1 : count);
+    EXPECT_EQ(doc.GetDrawings().GetCount(), row.acted ? count - 1 : count);
     for (int t = 1; t <= 2; ++t) {
       bool held = false;
-      for (int i = 0; i < doc.Drawings.GetCount(); ++i) held = held || doc.Drawings[i] == texts[t];
+      for (int i = 0; i < doc.GetDrawings().GetCount(); ++i) held = held || doc.GetDrawings()[i] == texts[t];
       EXPECT_EQ(held, t != row.acted) << "text " << t;
     }
     EXPECT_EQ(doc.IsModified(), row.acted != 0);
@@ -1079,7 +1081,7 @@ TEST_F(MainFrameGui, ARightClickOnAUserTextOpensItsMenuForThatText) {
   text->CopyAttributes(doc.AttributeTemplate);
   text->At = doc.GetExtentCentre(&view);
   text->Content = "Hallo Welt";
-  doc.Drawings.Add(text);
+  doc.AddDrawing(std::unique_ptr<DrawObj>(text));
   doc.GetJointDrawing(kWWA)->Selected = true;  // a joint drawing selected first, as often
   // Where the text lies on the screen, measured on a device of our own.
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
@@ -1106,10 +1108,10 @@ TEST_F(MainFrameGui, ARightClickOnAUserTextOpensItsMenuForThatText) {
   EXPECT_EQ(menus[0], 414);
   EXPECT_EQ(frame_->ContextMenuObject, text);
   // Delete from that menu removes the text, never the selected joint drawing.
-  const int count = doc.Drawings.GetCount();
+  const int count = doc.GetDrawings().GetCount();
   DrawObj* joint = doc.GetJointDrawing(kWWA);
   SendCommand(*frame_, cmd::kTextDelete);
-  EXPECT_EQ(doc.Drawings.GetCount(), count - 1);
+  EXPECT_EQ(doc.GetDrawings().GetCount(), count - 1);
   EXPECT_EQ(doc.GetJointDrawing(kWWA), joint);
 }
 
@@ -1235,7 +1237,7 @@ TEST_F(MainFrameGui, EverySystemChosenInAReopenedProjectHasItsElementsAndOneUtil
     const JointSystemCode system = ui::FindSystemCommand(c.command)->system;
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(SendCommand(*frame_, c.command));
-    ASSERT_EQ(doc.SelJoint, system);
+    ASSERT_EQ(doc.GetSelSystem(), system);
     CJoint& joint = *doc.GetSelJoint();
     if (c.pieces == k1200) {
       joint.SetStandardLength1200(true);
@@ -1256,7 +1258,7 @@ TEST_F(MainFrameGui, EverySystemChosenInAReopenedProjectHasItsElementsAndOneUtil
     savedElements[system] = chosen.element;
   }
   ASSERT_TRUE(SendCommand(*frame_, cases[0].command));
-  ASSERT_EQ(doc.SelJoint, kWWA);
+  ASSERT_EQ(doc.GetSelSystem(), kWWA);
   const std::string file = SavedFile();
 
   int reports = 0;
@@ -1269,9 +1271,9 @@ TEST_F(MainFrameGui, EverySystemChosenInAReopenedProjectHasItsElementsAndOneUtil
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(frame_->OpenDocument(file));
     CMONTAKDoc& opened = *frame_->GetDocument();
-    ASSERT_EQ(opened.SelJoint, kWWA);
+    ASSERT_EQ(opened.GetSelSystem(), kWWA);
     ASSERT_TRUE(SendCommand(*frame_, c.command));
-    ASSERT_EQ(opened.SelJoint, system);
+    ASSERT_EQ(opened.GetSelSystem(), system);
     const CJoint& joint = *opened.GetSelJoint();
     EXPECT_EQ(joint.Layout().CountStandardElements(), c.standard);
     EXPECT_EQ(joint.Layout().CountFittingElements(), c.fitting);

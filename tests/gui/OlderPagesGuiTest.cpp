@@ -83,7 +83,7 @@ TEST_F(OlderPagesGui, SplitWindowShowsTheSheetLeftAndTheDrawingRight) {
 // sheet: the sheet leaves its pane, fills the form with every page made and the first one
 // shown; the form's pages follow the document, and the form's apply stores what was typed.
 TEST_F(OlderPagesGui, SplitWindowTakesTheInputSheet) {
-  doc_->SetSelJoint(kWSC);  // wall-slab c: the system page and the shear-reinforcement page
+  doc_->SelectJointSystem(kWSC, SystemSelection::kView);  // wall-slab c: the system page and the shear-reinforcement page
   frame_->ShowInputSheet();
   Settle();
   PropSheet& sheet = frame_->Sheets().m_inputSheet;
@@ -138,7 +138,7 @@ TEST_F(OlderPagesGui, SplitWindowTakesTheInputSheet) {
 }
 
 TEST_F(OlderPagesGui, SystemPageLoadsTheJointAndStoresClampedMillimetres) {
-  doc_->SetSelJoint(kWSC);  // wall–slab c
+  doc_->SelectJointSystem(kWSC, SystemSelection::kView);  // wall–slab c
   CJoint* joint = doc_->GetSelJoint();
   ASSERT_NE(joint, nullptr);
   auto* page = new SystemPage(frame_, Source());
@@ -176,7 +176,7 @@ TEST_F(OlderPagesGui, SystemPageLoadsTheJointAndStoresClampedMillimetres) {
 }
 
 TEST_F(OlderPagesGui, ElementPageRunsTheDesignAndStoresTheLengths) {
-  doc_->SetSelJoint(kWSC);
+  doc_->SelectJointSystem(kWSC, SystemSelection::kView);
   CJoint* joint = doc_->GetSelJoint();
   ASSERT_NE(joint, nullptr);
   auto* page = new ElementPage(frame_, Source());
@@ -202,7 +202,7 @@ TEST_F(OlderPagesGui, ElementPageRunsTheDesignAndStoresTheLengths) {
 // is stored into the joint's element by the document, which marks itself modified and
 // designs every joint; the page's design run then lists the elements of that diameter.
 TEST_F(OlderPagesGui, ElementPageDiameterIsAnEditOfTheDocument) {
-  doc_->SetSelJoint(kWSC);
+  doc_->SelectJointSystem(kWSC, SystemSelection::kView);
   CJoint* joint = doc_->GetSelJoint();
   ASSERT_NE(joint, nullptr);
   auto* page = new ElementPage(frame_, Source());
@@ -218,7 +218,9 @@ TEST_F(OlderPagesGui, ElementPageDiameterIsAnEditOfTheDocument) {
   pick.SetInt(2);
   diameter->GetEventHandler()->ProcessEvent(pick);
   EXPECT_TRUE(doc_->IsModified());
-  EXPECT_GE(doc_->GetDesignRunCount() - runs, doc_->Joints.GetCount());
+  int joints = 0;
+  for (const JointSystem& system : kJointSystems) joints += doc_->GetJoint(system.code) != nullptr;
+  EXPECT_GE(doc_->GetDesignRunCount() - runs, joints);
   EXPECT_NEAR(joint->Element.ds, 0.012, 1e-12);
   page->Destroy();
 }
@@ -229,13 +231,13 @@ TEST_F(OlderPagesGui, ElementPageDiameterIsAnEditOfTheDocument) {
 TEST_F(OlderPagesGui, SystemPageCorbelRowsAndSpins) {
   const int corbelEdits[] = {1038, 1097, 1101, 1104, 1106};
   auto* page = new SystemPage(frame_, Source());
-  doc_->SetSelJoint(kWSC);
+  doc_->SelectJointSystem(kWSC, SystemSelection::kView);
   page->UpdateLayout();
   for (int id : corbelEdits) {
     ASSERT_NE(page->GetEdit(id), nullptr) << id;
     EXPECT_FALSE(page->GetEdit(id)->IsShown()) << id;
   }
-  doc_->SetSelJoint(kCOR);
+  doc_->SelectJointSystem(kCOR, SystemSelection::kView);
   page->UpdateLayout();
   CJointCOR* corbel = doc_->GetSelJoint()->GetCorbel();
   ASSERT_NE(corbel, nullptr);
@@ -265,7 +267,7 @@ TEST_F(OlderPagesGui, SystemPageCorbelRowsAndSpins) {
   EXPECT_TRUE(page->StepSpin(1078, true));
   EXPECT_NEAR(corbel->GetLength(), 2.1, 1e-9);
   // A corbel spin does nothing for another joint.
-  doc_->SetSelJoint(kWSC);
+  doc_->SelectJointSystem(kWSC, SystemSelection::kView);
   page->UpdateLayout();
   EXPECT_FALSE(page->StepSpin(1110, true));
   page->Destroy();
@@ -287,7 +289,7 @@ TEST_F(OlderPagesGui, ElementPageButtons) {
   const Case cases[] = {{"wall-slab c", kWSC, false}, {"corbel", kCOR, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    doc_->SetSelJoint(c.system);
+    doc_->SelectJointSystem(c.system, SystemSelection::kView);
     auto* page = new ElementPage(frame_, Source());
     Settle();
     for (int id : {1122, 1123}) EXPECT_EQ(page->FindWindow(id)->IsShown(), c.corbel) << id;
@@ -328,8 +330,8 @@ TEST_F(OlderPagesGui, SystemPageIsTheSystemPagesCatalogue) {
   int compared = 0;
   for (const JointSystemCode system : JointSystemCodes()) {
     SCOPED_TRACE(FindJointSystem(system)->key.text);
-    doc_->SetSelJoint(system);
-    other.SetSelJoint(system);
+    doc_->SelectJointSystem(system, SystemSelection::kView);
+    other.SelectJointSystem(system, SystemSelection::kView);
     page->UpdateLayout();
     const CJoint& joint = *doc_->GetSelJoint();
     const ControlLayout layout = layoutFor(system, LayoutFlagsOf(joint, system), [](unsigned) { return std::string(); });
@@ -369,7 +371,7 @@ TEST_F(OlderPagesGui, ElementPageControls) {
     shown.emplace_back(path, zoom);
   };
   LoadCatalogs();
-  doc_->SetSelJoint(kWSC);
+  doc_->SelectJointSystem(kWSC, SystemSelection::kView);
   CJoint& joint = *doc_->GetSelJoint();
   auto* page = new ElementPage(frame_, Source());
   page->SetSize(page->GetBestSize());

@@ -45,7 +45,7 @@ struct DocumentState {
 };
 
 DocumentState StateOf(const CMONTAKDoc& doc) {
-  DocumentState state{doc.Project.ConcreteName, doc.Project.SteelName, doc.SelJoint, {}};
+  DocumentState state{doc.Project.ConcreteName, doc.Project.SteelName, doc.GetSelSystem(), {}};
   for (const JointSystem& system : kJointSystems) {
     const CJoint* joint = doc.GetJoint(system.code);
     if (!joint) continue;

@@ -131,7 +131,7 @@ TEST_F(ClassicSessionRealInputGui, TheWheelOverTheSystemBoxScrollsTheBarAndKeeps
     EXPECT_GT((bar->GetViewStart().x - before) * notch.direction, 0)
         << "the bar's start went from " << before << " to " << bar->GetViewStart().x;
     EXPECT_EQ(box->GetSelection(), corbel);
-    EXPECT_EQ(doc.SelJoint, corbelSystem);
+    EXPECT_EQ(doc.GetSelSystem(), corbelSystem);
     EXPECT_FALSE(doc.IsModified());
   }
 }

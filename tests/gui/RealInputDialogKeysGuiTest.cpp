@@ -151,11 +151,11 @@ TEST_F(DialogKeysRealInputGui, TheFramesKeysActAfterEveryDialog) {
       wxWindow* content = page->FindWindow(kTextContent);
       content->SetFocus();
       ASSERT_TRUE(WaitFor([content] { return HasGtkFocus(content); }, 30));
-      const int drawings = frame_->GetDocument()->Drawings.GetCount();
+      const int drawings = frame_->GetDocument()->GetDrawings().GetCount();
       XdoTool("type --delay 20 Wall");
       ASSERT_TRUE(WaitFor([page] { return Edit(*page, kTextContent).GetValue() == "Wall"; }, 30));
       EXPECT_TRUE(PressButton(ShownButton(*page, kTextApply),
-                              [this, drawings] { return frame_->GetDocument()->Drawings.GetCount() > drawings; }));
+                              [this, drawings] { return frame_->GetDocument()->GetDrawings().GetCount() > drawings; }));
       EXPECT_TRUE(PressButton(ShownButton(*page, kTextClose), [this] { return !frame_->Sheets().IsTextPageVisible(); }));
       Settle();
       ExpectTheFramesKeys();

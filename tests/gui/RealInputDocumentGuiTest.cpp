@@ -82,7 +82,7 @@ protected:
   CMONTAKDoc& Doc() { return *frame_->GetDocument(); }
   CJoint& Joint() { return *Doc().GetCurrentJoint(); }
   SystemPage2* Page() {
-    const JointSystem* system = FindJointSystem(Doc().SelJoint);
+    const JointSystem* system = FindJointSystem(Doc().GetSelSystem());
     return system && system->CorbelPage() ? frame_->Sheets().m_pCorbelPage.get() : frame_->Sheets().m_pSystemPage.get();
   }
   // The joint length's edit L on the input page (null while the page has no window).
@@ -676,7 +676,7 @@ TEST_F(TypedValueGui, EveryCommandTakesTheTypedValueFirst) {
       {"DXF", cmd::kExportDxf, asked},
       {"PDF", cmd::kExportPdf, asked},
       {"Report", cmd::kResults, [this] { return ReportWindows() == 1; }},
-      {"Corbel", ui::CommandOfSystem(kCOR), [this] { return Doc().SelJoint == kCOR; }},
+      {"Corbel", ui::CommandOfSystem(kCOR), [this] { return Doc().GetSelSystem() == kCOR; }},
       {"Enlarge", CMONTAKView::kZoomEnlarge, [&] { return scale() != scaleBefore; }},
       {"Copy", cmd::kEditCopy, copied},
   };

@@ -253,7 +253,7 @@ TEST_F(RealInputGui, AValueEditedInTheDrawingIsDrawnAtOnce) {
   CMONTAKDoc& doc = *frame_->GetDocument();
   doc.UpdateViews();
   Settle();
-  auto* drawing = dynamic_cast<DrawCJoint*>(doc.GetJointDrawing(doc.SelJoint));
+  auto* drawing = dynamic_cast<DrawCJoint*>(doc.GetJointDrawing(doc.GetSelSystem()));
   ASSERT_NE(drawing, nullptr);
   ASSERT_DOUBLE_EQ(Joint().B1, 0.22);
   const std::optional<wxPoint> at = DrawnValuePoint(canvas->GetView(), *drawing, drawing->LeftSection.DimB1, kEditAnchorThickness);
@@ -384,7 +384,7 @@ TEST_F(RealInputGui, TypingVEdScalesTheJointsLine) {
   Settle();
   SystemPage2* page = frame_->Sheets().m_pSystemPage.get();
   ASSERT_NE(page, nullptr);
-  ASSERT_EQ(frame_->GetDocument()->SelJoint, kWSC);
+  ASSERT_EQ(frame_->GetDocument()->GetSelSystem(), kWSC);
   wxTextCtrl* vEd = Edit(*page, kCtlVEdEdit);
   ASSERT_NE(vEd, nullptr);
   ASSERT_TRUE(WaitFor([vEd] { return vEd->GetValue() == "120"; }, 20)) << vEd->GetValue();

@@ -96,7 +96,7 @@ protected:
     frame_->ShowInputSheet();
     ASSERT_TRUE(Activate());
     Settle();
-    ASSERT_EQ(frame_->GetDocument()->SelJoint, kWSC);
+    ASSERT_EQ(frame_->GetDocument()->GetSelSystem(), kWSC);
     ASSERT_EQ(Joint().ShearReinfType, kShearReinfQsr);
     ASSERT_EQ(Joint().ShearLine.Type, Function::kLinear);
     ASSERT_DOUBLE_EQ(Joint().vz, 120.0);

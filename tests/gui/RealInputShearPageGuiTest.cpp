@@ -51,7 +51,7 @@ protected:
     if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
   }
   SystemPage2& SystemPage() {
-    const JointSystem* system = FindJointSystem(frame_->GetDocument()->SelJoint);
+    const JointSystem* system = FindJointSystem(frame_->GetDocument()->GetSelSystem());
     return system && system->CorbelPage() ? *frame_->Sheets().m_pCorbelPage : *frame_->Sheets().m_pSystemPage;
   }
   // A button of a page of the input sheet pressed, as its click sends it (the page's buttons
@@ -72,7 +72,7 @@ protected:
     page->OnApply();
   }
   static const DrawUserTxt* UserText(CMONTAKDoc& doc, const std::string& content) {
-    for (DrawObj* object : doc.Drawings)
+    for (DrawObj* object : doc.GetDrawings())
       if (auto* text = dynamic_cast<DrawUserTxt*>(object); text && text->Content == content) return text;
     return nullptr;
   }

@@ -49,7 +49,7 @@ TEST(RibbonPanelPopupGui, APickFromAFoldedPanelClosesItsPopup) {
   ASSERT_TRUE(WaitFor([panel] { return panel->GetExpandedPanel() && panel->GetExpandedPanel()->IsShownOnScreen(); }, 30));
   ASSERT_TRUE(SendCommand(*frame, ui::CommandOfSystem(kCOR)));
   EXPECT_TRUE(WaitFor([panel] { return panel->GetExpandedPanel() == nullptr; }, 30));
-  EXPECT_EQ(frame->GetDocument()->SelJoint, JointSystemCode::kCorbel);
+  EXPECT_EQ(frame->GetDocument()->GetSelSystem(), JointSystemCode::kCorbel);
   frame->GetDocument()->SetModifiedFlag(false);
   frame->Destroy();
   Settle();

@@ -167,7 +167,7 @@ TEST_F(StartUpGui, AProjectOpenedAtStartShowsItsDrawingWhole) {
   wxWeakRef<CMainFrame> frame = Start({"-en", path}, true);
   ASSERT_TRUE(frame);
   ASSERT_NE(frame->GetDocument(), nullptr);
-  EXPECT_EQ(frame->GetDocument()->SelJoint, kSSD);
+  EXPECT_EQ(frame->GetDocument()->GetSelSystem(), kSSD);
   CMONTAKView* view = frame->GetActiveDrawingView();
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(view->ShowsWhole());
@@ -363,7 +363,7 @@ std::string CutCorbelProject(double share) {
   std::string text;
   {
     CMONTAKDoc doc;
-    doc.SelJoint = kCOR;
+    doc.SelectJointSystem(kCOR, SystemSelection::kView);
     text = doc.BuildDocText(nullptr);
   }
   const std::string bytes = EncodeUtf16LE(text);
@@ -541,14 +541,14 @@ TEST_F(StartUpGui, RibbonShowsTheSystemOfADamagedProject) {
   };
   ASSERT_TRUE(frame->OpenDocument(whole.string()));
   Settle();
-  ASSERT_EQ(frame->GetDocument()->SelJoint, kCOR);
+  ASSERT_EQ(frame->GetDocument()->GetSelSystem(), kCOR);
   EXPECT_TRUE(shown(kCOR));
   EXPECT_TRUE(messages.warnings.empty());
   ASSERT_TRUE(frame->OpenDocument(cut.string()));
   Settle();
   ASSERT_EQ(messages.warnings.size(), 1u);
   EXPECT_NE(messages.warnings[0].find("[CJOINTSYSTEMS]"), std::string::npos);
-  EXPECT_EQ(frame->GetDocument()->SelJoint, kWWA);
+  EXPECT_EQ(frame->GetDocument()->GetSelSystem(), kWWA);
   EXPECT_TRUE(shown(kWWA));
   EXPECT_FALSE(shown(kCOR));
   EXPECT_TRUE(frame->GetDocument()->IsModified());

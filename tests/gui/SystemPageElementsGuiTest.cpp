@@ -38,7 +38,7 @@ protected:
     frame_ = NewEnglishClassicFrame();
     ASSERT_NE(frame_, nullptr);
     doc_ = frame_->GetDocument();
-    doc_->SetSelJoint(kWSC);
+    doc_->SelectJointSystem(kWSC, SystemSelection::kView);
     joint_ = doc_->GetSelJoint();
     // A page window with the element controls by their ids.
     page_ = new wxPanel(frame_);

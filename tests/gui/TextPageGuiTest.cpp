@@ -42,13 +42,13 @@ protected:
   }
 
   static DrawUserTxt* UserTextOf(CMONTAKDoc& doc, const std::string& content) {
-    for (DrawObj* object : doc.Drawings)
+    for (DrawObj* object : doc.GetDrawings())
       if (auto* text = dynamic_cast<DrawUserTxt*>(object); text && text->Content == content) return text;
     return nullptr;
   }
   static int UserTextCount(CMONTAKDoc& doc) {
     int count = 0;
-    for (DrawObj* object : doc.Drawings) count += dynamic_cast<DrawUserTxt*>(object) != nullptr;
+    for (DrawObj* object : doc.GetDrawings()) count += dynamic_cast<DrawUserTxt*>(object) != nullptr;
     return count;
   }
 

@@ -73,10 +73,9 @@ TEST_F(MONTAKViewDrawTest, ScreenPass) {
   EXPECT_EQ(window.timesShown, 1);
   EXPECT_EQ(window.waitsBegun, 0);  // 100 objects or fewer
 
-  // A line on a hidden layer is not drawn, nor anything after an empty entry.
+  // A line on a hidden layer is not drawn; an empty object never enters the list.
   AddLine(Pt(1.0, 1.0, 0.0), Pt(2.0, 1.0, 0.0), 0, "CJoints");
-  doc->Drawings.Add(static_cast<DrawObj*>(nullptr));
-  AddLine(Pt(1.0, 1.0, 0.0), Pt(2.0, 1.0, 0.0), 0);
+  EXPECT_FALSE(doc->AddDrawing(nullptr));
   FakeDevice same;
   view.OnDraw(same);
   EXPECT_EQ(same.calls.size(), two.calls.size());
@@ -173,7 +172,7 @@ TEST_F(MONTAKViewDrawTest, BackgroundAndColoursOnAPicture) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     theApp().View.BackGroundColor = row.background;
-    doc->Drawings[doc->Drawings.GetCount() - 1]->Color = row.colour;
+    doc->GetDrawings()[doc->GetDrawings().GetCount() - 1]->Color = row.colour;
     CairoImage image(200, 150);
     view.OnDraw(image.Device());
     EXPECT_EQ(image.Pixel(2, 2), static_cast<int>(row.background));
@@ -218,7 +217,7 @@ TEST_F(MONTAKViewDrawTest, APaintFitsAGrownTextIntoTheWholeView) {
   text->At = Pt(0.5, 0.2, 0.0);
   text->SetText("my.Ed / my.Rd = 0.50");
   DrawTxt* grows = text.get();
-  doc->Drawings.Add(std::move(text));
+  doc->AddDrawing(std::move(text));
   view.OnInitialUpdate();
   FakeDevice screen;
   view.OnDraw(screen);

@@ -36,7 +36,7 @@ protected:
     point->Doc = doc.get();
     point->SetLayer("Montak");
     point->SetPoint(p);
-    doc->Drawings.Add(std::move(point));
+    doc->AddDrawing(std::move(point));
   }
 
   std::unique_ptr<CMONTAKDoc> doc;
@@ -123,7 +123,10 @@ TEST_F(MONTAKViewTest, ElevationsAndTheirInverse) {
 
 TEST_F(MONTAKViewTest, SmallDrawingsGetAFiniteScale) {
   // One point at (0.1, 0.1): both sides count 0.5 m; s = min(1000 / 0.5, 750 / 0.5) · 0.9 = 1350.
-  doc->Drawings.Clear(true);
+  // A document made to be read has no drawing yet.
+  auto empty = std::make_unique<CMONTAKDoc>(&host, CMONTAKDoc::Start::kToBeRead);
+  view.SetDocument(empty.get());
+  doc = std::move(empty);
   AddPoint(Pt(0.1, 0.1, 0));
   view.OnZoomAll();
   EXPECT_EQ(view.GetTransform().Get(0, 0), 1350.0);
@@ -542,7 +545,7 @@ TEST_F(MONTAKViewTest, UpdateArea) {
   const CMONTAKView::UpdateArea all = view.GetUpdateArea(nullptr);
   EXPECT_TRUE(all.Whole);
   EXPECT_FALSE(all.Area.has_value());
-  DrawObj& point = *doc->Drawings[doc->Drawings.GetCount() - 1];
+  DrawObj& point = *doc->GetDrawings()[doc->GetDrawings().GetCount() - 1];
   // The point lays out its strokes when it draws.
   FakeDevice screen;
   point.Draw(view, screen);

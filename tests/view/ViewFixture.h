@@ -91,7 +91,7 @@ protected:
     point->SetLayer(layer);
     point->SetPoint(p);
     DrawPoint* raw = point.get();
-    doc->Drawings.Add(std::move(point));
+    doc->AddDrawing(std::move(point));
     return raw;
   }
   DrawLine* AddLine(const Pt& a, const Pt& b, ColorRef colour, const char* layer = "Montak") {
@@ -101,7 +101,7 @@ protected:
     line->SetPoints(a, b);
     line->Color = colour;
     DrawLine* raw = line.get();
-    doc->Drawings.Add(std::move(line));
+    doc->AddDrawing(std::move(line));
     return raw;
   }
 
