@@ -210,8 +210,9 @@ void ElementPage::FillDiameterSpacingCombos() {
   loading_ = true;
   surface_ = j->UpdateSurfaceType(j->Element.ds) != 1 ? 1 : 0;
   (surface_ == 1 ? indented_ : smooth_)->SetValue(true);
-  diameter_->SetSelection(GetDiameterIndex(j->Element.ds));
-  spacing_->SetSelection(GetSpacingIndex(j->Element.e));
+  // The bars chosen for the joint, which the element's check compares the element with.
+  diameter_->SetSelection(GetDiameterIndex(j->selds));
+  spacing_->SetSelection(GetSpacingIndex(j->sele));
   loading_ = false;
 }
 

@@ -186,8 +186,10 @@ void SystemPageElements::FillDiameterSpacingCombos() {
   CJoint* j = Joint();
   if (!j) return;
   busy_ = true;
-  if (auto* c = dynamic_cast<wxChoice*>(Control(kDiameter))) c->SetSelection(GetDiameterIndex(j->Element.ds));
-  if (auto* c = dynamic_cast<wxChoice*>(Control(kSpacing))) c->SetSelection(GetSpacingIndex(j->Element.e));
+  // The bars chosen for the joint, which the element's check compares the element with (a
+  // diameter or spacing no element of the type has stays chosen, and the element fails).
+  if (auto* c = dynamic_cast<wxChoice*>(Control(kDiameter))) c->SetSelection(GetDiameterIndex(j->selds));
+  if (auto* c = dynamic_cast<wxChoice*>(Control(kSpacing))) c->SetSelection(GetSpacingIndex(j->sele));
   busy_ = false;
 }
 
@@ -241,8 +243,8 @@ void SystemPageElements::SelectElement() {
   // Showing the page (or its list with show all) changes nothing: the list shows the
   // candidates of the joint's element's kind and the joint's element with its verdict. The
   // element is chosen by the edits, and when a file is read or a system first shown. The
-  // combos show the joint's element before the run reads them (they may still show another
-  // document's).
+  // combos show the joint's type and chosen bars before the run reads them (they may still
+  // show another document's).
   FillDiameterSpacingCombos();
   FillElementTypes();
   ElementChoiceInput in = ChoiceInput(*j);

@@ -9,6 +9,7 @@
 #include "base/TextFile.h"
 #include "model/DesignContext.h"
 #include "model/ElementJoint.h"
+#include "model/JointFormulas.h"
 #include "model/JointSystems.h"
 #include "model/Material.h"
 
@@ -400,7 +401,9 @@ std::string Montak::CheckLimits(const ElementJoint& joint, bool fullCheck) const
   const double B2 = joint.GetB2();
   const int c = MontakType;
 
-  if (joint.GetGoverningResistance(this, kWithResistanceK, kRequiredReinforcement) < 0.0001) return "vEd";
+  // An element whose resistance carries nothing (it prints as 0.00) fits no joint, whatever
+  // the load: the limit the drawing and the report mark such a resistance by.
+  if (!CarriesLoad(joint.GetGoverningResistance(this, kWithResistanceK, kRequiredReinforcement))) return "vEd";
 
   if (joint.IsClearHeightLarge(this)) {
     const double l = joint.GetClearHeight(this);

@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <regex>
 #include <string>
@@ -883,6 +884,74 @@ TEST_F(ElementVerdictCases, TheTensionAndTheShearFailTheBarsInEveryOutput) {
     const std::string report = ReadableReport(*doc_);
     EXPECT_NE(report.find("Ft.Ed = vEd/(z/al)-nx.Ed = "), std::string::npos) << report;
     EXPECT_NE(report.find(std::string(" = ") + k.ratio + " >"), std::string::npos);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// No load and a resistance that carries nothing: the element fits nowhere, whatever the load
+// (its limits fail first by "vEd"), and the result list, the page's text under it, the
+// drawing and the report's verdict row say so alike, each with the cross.
+//  - Wall–slab c, L 22.34 m, B1 124, B2 117, cv1 64, cv2 80, cv3 70 mm, vEd 0: cv2 + cv3 =
+//    150 mm > B2 = 117 mm leaves the bars no depth, vRd = 0.
+//  - Wall–wall a under a tension that leaves vRd between 0.0001 and 0.0005 kN/m (found by
+//    halving, from nx = 0 with vRd > 0 and −2000 kN/m with vRd = 0), as a file could hold it:
+//    it prints as 0.00 and carries nothing. The drawing crossed it while the list and the
+//    report passed the resistance and named the normal force's limit alone.
+TEST_F(ElementVerdictCases, NoLoadAndNoResistanceIsOneVerdictOnEveryRoad) {
+  struct Case {
+    const char* name;
+    JointSystemCode system;
+    std::function<void()> setUp;
+  };
+  const auto tension = [this] {
+    const auto resistanceAt = [this](double nx) {
+      doc_->EditDesignInputs([nx](CJoint* joint, ProjectDesign&) {
+        joint->nx = nx;
+        return true;
+      });
+      return Joint().GetGoverningResistance(&Joint().Element, 1, 0);
+    };
+    double carries = 0.0, none = -2000.0;
+    ASSERT_GT(resistanceAt(carries), 1.0);
+    ASSERT_EQ(resistanceAt(none), 0.0);
+    for (int step = 0; step < 80; ++step) {
+      const double nx = 0.5 * (carries + none);
+      const double vRd = resistanceAt(nx);
+      if (vRd >= 0.0002 && vRd <= 0.0004) return;
+      (vRd < 0.0002 ? none : carries) = nx;
+    }
+    FAIL() << "no tension leaves vRd between 0.0002 and 0.0004 kN/m";
+  };
+  const Case cases[] = {
+      {"wall-slab c, covers deeper than the slab", kWSC,
+       [this] {
+         Type({{kValueLength, 22.34}, {kValueB1, 124}, {kValueB2, 117}, {kValueCv1, 64}, {kValueCv2, 80},
+               {kValueCv3, 70}, {kValueVEd, 0}},
+              GetElementTypeList(kWSC, Joint()).selected, 0, 1);
+         EXPECT_DOUBLE_EQ(Joint().B2, 0.117);
+         EXPECT_DOUBLE_EQ(Joint().cv2 + Joint().cv3, 0.15);
+         EXPECT_EQ(Joint().ElementName, "T11 085-08-15");
+       }},
+      {"wall-wall a, a resistance that prints as 0.00", kWWA, tension},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(c.system);
+    c.setUp();
+    const double vRd = Joint().GetGoverningResistance(&Joint().Element, 1, 0);
+    ASSERT_LT(vRd, 0.0005);
+    ASSERT_LT(Joint().GetDesignShearForce(), 1e-5);
+    const Shown shown = Look(Choose(GetElementTypeList(c.system, Joint()).selected, GetDiameterIndex(Joint().Element.ds),
+                                    GetSpacingIndex(Joint().Element.e)));
+    EXPECT_EQ(shown.row, "vEd");
+    EXPECT_EQ(shown.noElement, theApp().GetText(144));
+    EXPECT_EQ(Joined(shown.drawn.failed), "vEd");
+    EXPECT_EQ(shown.lines[1], "vRd = 0.00 kN/m \xE2\x9C\x98  " + theApp().GetText(249));
+    EXPECT_EQ(Joined(shown.reported.failed), "vEd");
+    EXPECT_EQ(ReportVerdictRow(doc_->Report.Buffer), "vEd");
   }
 }
 

@@ -8,6 +8,8 @@
 #include <wx/aui/auibook.h>
 #include <wx/aui/tabmdi.h>
 #include <wx/choice.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
 #include <wx/ribbon/bar.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -213,8 +215,10 @@ protected:
     if (!GTK_IS_TOOLBAR(toolbar) && GTK_IS_BIN(toolbar)) toolbar = gtk_bin_get_child(GTK_BIN(toolbar));
     if (!GTK_IS_TOOLBAR(toolbar)) return {};
     GtkToolItem* item = gtk_toolbar_get_nth_item(GTK_TOOLBAR(toolbar), bar.GetToolPos(id));
-    if (!item) return {};
-    GtkWidget* widget = GTK_WIDGET(item);
+    return item ? WidgetCentre(GTK_WIDGET(item)) : wxPoint();
+  }
+  // The middle of a GTK widget on the screen (a tool, a menu's title or item).
+  static wxPoint WidgetCentre(GtkWidget* widget) {
     GtkWidget* top = gtk_widget_get_toplevel(widget);
     GtkAllocation size;
     gtk_widget_get_allocation(widget, &size);
@@ -548,6 +552,83 @@ TEST_F(TypedValueRealInputGui, ANameWithADotGetsTheTypesExtension) {
   EXPECT_FALSE(std::filesystem::exists(folder_ / "victim."));
   EXPECT_EQ(Doc().GetPathName(), (folder_ / "v1.2.mtk").string());
   EXPECT_EQ(Doc().Layout.Element, "v1.2");
+}
+
+// The classic interface: File > Export > DXF... and the report window's PDF tool, each
+// chosen through the X server with the file's name given: the status bar's message pane
+// names the file written, and still does once the menu has closed (the frame gives that pane
+// back to the text it held before the menu).
+TEST_F(TypedValueRealInputGui, AFileWrittenIsNamedInTheStatusBar) {
+  if (RanInAProcessOfItsOwn()) return;
+  OpenSaved(false);
+  ASSERT_TRUE(LoadProgramData());  // the program's texts
+  const std::string dxf = (folder_ / "rt.dxf").string(), pdf = (folder_ / "rt.pdf").string();
+  frame_->DxfDialog = [&dxf](const std::string&) { return dxf; };
+  frame_->Printer().AskPdfPath = [&pdf](const std::string&) { return pdf; };
+  wxStatusBar* status = frame_->GetStatusBar();
+  ASSERT_NE(status, nullptr);
+  const auto shown = [status] { return status->GetStatusText(0).utf8_string(); };
+  ASSERT_TRUE(Activate());
+
+  // File > Export > DXF..., each clicked once its menu is on the screen.
+  wxMenuBar* bar = frame_->GetMenuBar();
+  ASSERT_NE(bar, nullptr);
+  const int index = bar->FindMenu("File");
+  ASSERT_NE(index, wxNOT_FOUND);
+  wxMenu* file = bar->GetMenu(static_cast<size_t>(index));
+  wxMenuItem* dxfItem = nullptr;
+  wxMenu* exportMenu = nullptr;
+  wxMenuItem* exportItem = nullptr;
+  for (wxMenuItem* item : file->GetMenuItems())
+    if (wxMenu* sub = item->GetSubMenu(); sub && (dxfItem = sub->FindItem(WxCommandId(cmd::kExportDxf)))) {
+      exportMenu = sub;
+      exportItem = item;
+      break;
+    }
+  ASSERT_NE(dxfItem, nullptr);
+  // The pointer moved onto a widget once it is on the screen, and clicked there.
+  const auto onto = [](GtkWidget* widget, bool click) {
+    wxPoint at;
+    if (!WaitFor([&] { return widget && gtk_widget_get_mapped(widget) && (at = WidgetCentre(widget)) != wxPoint(); }, 20))
+      return false;
+    XdoTool("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + (click ? " click 1" : ""));
+    return true;
+  };
+  ASSERT_TRUE(onto(file->m_owner, true)) << "the File menu's title";
+  ASSERT_TRUE(onto(exportItem->GetMenuItem(), false)) << "Export";  // opens its menu
+  ASSERT_TRUE(WaitFor([&] { return gtk_widget_get_mapped(dxfItem->GetMenuItem()); }, 20)) << "DXF...";
+  // Into the Export menu, whose first item DXF... then is selected, and chosen.
+  XdoTool("key Right");
+  XdoTool("key Return");
+  EXPECT_TRUE(WaitFor([&] { return shown() == dxf + " was written."; }, 30)) << shown();
+  EXPECT_TRUE(std::filesystem::is_regular_file(dxf));
+  ASSERT_TRUE(WaitFor([&] { return !gtk_widget_get_mapped(file->m_menu) && !gtk_widget_get_mapped(exportMenu->m_menu); }, 20));
+  Settle();
+  EXPECT_EQ(shown(), dxf + " was written.");
+
+  // The PDF tool of the report window's toolbar.
+  ASSERT_TRUE(SendCommand(*frame_, cmd::kResults));
+  ASSERT_TRUE(WaitFor(
+      [this] {
+        CChildFrame* child = frame_->GetActiveChildFrame();
+        return child && child->IsReportMode() && child->GetReportView() && child->GetReportView()->IsNavigationDone();
+      },
+      60));
+  Settle();
+  wxToolBar* tools = frame_->GetActiveChildFrame()->ReportToolBar;
+  ASSERT_TRUE(tools && tools->IsShownOnScreen());
+  ASSERT_TRUE(Activate());
+  const wxPoint at = ToolCentre(*tools, WxCommandId(cmd::kExportPdf));
+  ASSERT_NE(at, wxPoint());
+  Click(at);
+  ASSERT_TRUE(WaitFor([&] { return std::filesystem::is_regular_file(pdf); }, 90));
+  // The pointer leaves the tool, whose help covered the message pane.
+  const wxPoint away = frame_->GetActiveChildFrame()->GetScreenRect().GetPosition() + wxPoint(400, 300);
+  XdoTool("mousemove " + std::to_string(away.x) + " " + std::to_string(away.y));
+  EXPECT_TRUE(WaitFor([&] { return shown() == pdf + " was written."; }, 30)) << shown();
+  EXPECT_TRUE(std::filesystem::is_regular_file(pdf));
+  Settle();
+  EXPECT_EQ(shown(), pdf + " was written.");
 }
 
 // Every road that adds an extension to a name typed without one asks before it replaces the

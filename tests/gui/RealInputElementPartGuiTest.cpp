@@ -2,11 +2,12 @@
 // the element cannot take is told, with the element and the length that took its place, and
 // the box shows that length; a load typed on a new document before the element part was ever
 // shown gets the element the part then shows, which show all, ticked and unticked, leaves as
-// it is; a failing row clicked changes nothing and says why. In a process and on a
-// display of its own (RealInput.h).
+// it is; a failing row clicked changes nothing and says why; show all keeps the corbel's bars
+// chosen in their boxes. In a process and on a display of its own (RealInput.h).
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/stattext.h>
@@ -53,7 +54,11 @@ protected:
     ASSERT_TRUE(Activate());
     Settle();
   }
-  wxWindow& Page() { return *frame_->Sheets().m_pSystemPage->GetWindow(); }
+  // The system page, or the corbel's.
+  wxWindow& Page() {
+    const JointSystem* system = FindJointSystem(frame_->GetDocument()->SelJoint);
+    return *(system && system->CorbelPage() ? frame_->Sheets().m_pCorbelPage : frame_->Sheets().m_pSystemPage)->GetWindow();
+  }
   template <class T>
   T& Control(int id) {
     T* control = dynamic_cast<T*>(Page().FindWindow(id));
@@ -381,6 +386,59 @@ TEST_F(ElementPartRealInputGui, TheShearPagesKindChoosesTheElementAndShowingAPag
   EXPECT_EQ(h.GetValue(), "400");
   EXPECT_EQ(ls.GetValue(), "500");
   EXPECT_TRUE(messages.infos.empty()) << ::testing::PrintToString(messages.infos);
+}
+
+// The corbel, new document: bar diameter 12 and spacing 150 picked, with which no element of
+// the type fits: the joint keeps the bars chosen, the element stays of its own bars and its
+// check names them ("e, Ø"). Show all, ticked and unticked through the X server, only lists: the
+// boxes still show 12 and 150, the bars the check compares and the file stores, and the
+// element, its row and the document stay as they were (the boxes showed the element's own
+// Ø8 / 250 while the check and the file kept 12 / 150).
+TEST_F(ElementPartRealInputGui, ShowAllKeepsTheBarsChosenThatTheCheckCompares) {
+  if (RanInAProcessOfItsOwn()) return;
+  Select(kCOR);
+  auto& diameter = Control<wxChoice>(kDiameterCombo);
+  auto& spacing = Control<wxChoice>(kSpacingCombo);
+  PickIn(Page(), kDiameterCombo, "12");
+  PickIn(Page(), kSpacingCombo, "150");
+  const std::string element = Joint().Element.GetName();
+  // No element of the type fits with the bars: the element keeps its own, which the check fails.
+  ASSERT_DOUBLE_EQ(Joint().selds, 0.012);
+  ASSERT_DOUBLE_EQ(Joint().sele, 0.15);
+  ASSERT_GT(std::fabs(Joint().Element.ds - 0.012) + std::fabs(Joint().Element.e - 0.15), 0.001);
+  ASSERT_EQ(VerdictText(JudgeElement(Joint(), Joint().Element)).rfind("e, \xC3\x98", 0), 0u)
+      << VerdictText(JudgeElement(Joint(), Joint().Element));
+  ASSERT_EQ(diameter.GetStringSelection(), "12");
+  ASSERT_EQ(spacing.GetStringSelection(), "150");
+  CMONTAKDoc* doc = frame_->GetDocument();
+  doc->SetModifiedFlag(false);
+  auto& showAll = Control<wxCheckBox>(kShowAll);
+  auto& list = Control<wxListCtrl>(kList);
+  ScrollIntoView(showAll);
+  MessageRecorder messages;
+  for (const bool ticked : {true, false}) {
+    SCOPED_TRACE(ticked ? "ticked" : "unticked");
+    const wxRect box = showAll.GetScreenRect();
+    ClickAt(wxPoint(box.x + std::min(box.height, box.width) / 2, box.y + box.height / 2));
+    ASSERT_TRUE(WaitFor([&] { return showAll.GetValue() == ticked; }, 20));
+    Settle();
+    EXPECT_EQ(diameter.GetStringSelection(), "12");
+    EXPECT_EQ(spacing.GetStringSelection(), "150");
+    EXPECT_DOUBLE_EQ(Joint().selds, 0.012);
+    EXPECT_DOUBLE_EQ(Joint().sele, 0.15);
+    EXPECT_EQ(Joint().Element.GetName(), element);
+    EXPECT_FALSE(doc->IsModified());
+    // The list holds the joint's element, selected, with the verdict the drawing and the
+    // report show, and with show all the elements of the bars shown, none of which fits.
+    EXPECT_EQ(SelectedRow(), element);
+    ASSERT_GE(list.GetItemCount(), 1);
+    EXPECT_EQ(list.GetItemText(0).utf8_string(), element);
+    EXPECT_EQ(list.GetItemText(0, 1).utf8_string(), VerdictText(JudgeElement(Joint(), Joint().Element)));
+    EXPECT_EQ(list.GetItemCount() > 1, ticked);
+    for (int row = 1; row < list.GetItemCount(); ++row)
+      EXPECT_NE(list.GetItemText(row).utf8_string().find("-12-15"), std::string::npos) << list.GetItemText(row);
+  }
+  EXPECT_TRUE(messages.infos.empty()) << messages.infos.front();
 }
 
 // Slab–slab d, Ø8/150, vEd 50 kN/m: the engineer picks T26 160-08-15 (it passes), then types
