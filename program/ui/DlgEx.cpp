@@ -4,6 +4,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/dcclient.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "input/ProgramDlg.h"
@@ -40,7 +41,11 @@ bool CDlgEx::Create() {
   const wxSize size = GetDialogSize();
   SetSize(size);
   pane_->SetScrollSizes(size);
-  const wxAuiPaneInfo info = CScrollDockablePane::LeftPaneInfo(title_, 100, size, size.y);
+  // At least as high as a few rows, not the whole dialog: the panes of the left dock share
+  // its height and each scrolls. A pane that had to be whole found no room below a tall one
+  // (the page setup) and the manager left it out: its command did nothing to be seen.
+  const wxAuiPaneInfo info = CScrollDockablePane::LeftPaneInfo(
+      title_, 100, size, std::min(size.y, CScrollDockablePane::kMinPaneHeight));
   panes.AddPane(pane_, info);
   // The pane manager keeps a dock's width while it holds a pane: the dock of an earlier
   // pane of this dialog (made before the dialog had its controls) or of another dialog would

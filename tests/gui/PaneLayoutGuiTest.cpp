@@ -5,9 +5,11 @@
 #include <wx/aui/framemanager.h>
 #include <wx/choice.h>
 #include <wx/dcclient.h>
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
 #include <wx/modalhook.h>
+#include <wx/prntbase.h>
 #include <wx/settings.h>
 #include <wx/scrolwin.h>
 #include <wx/statbmp.h>
@@ -33,6 +35,7 @@
 #include "model/JointSystems.h"
 #include "ui/DlgEx.h"
 #include "ui/MessageDlg.h"
+#include "ui/PgSpDlg.h"
 #include "ui/PreviewFrame.h"
 #include "ui/SystemCommands.h"
 #include "ui/WxMessageSink.h"
@@ -404,6 +407,56 @@ TEST(PaneLayoutGui, SettingsPanesShowTheirDialogsWhole) {
   ResetApp();
 }
 
+// The pane a command asks for shows, at a size to work in, though the left dock is full:
+// the page setup filled it, and the analysis and file settings that came after it in a
+// window of 1400 x 900 got no room at all (their commands did nothing that one could see).
+TEST(PaneLayoutGui, EachSettingsPaneShowsBesideThePageSetup) {
+  wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(1400, 900));
+  ASSERT_TRUE(frame);
+  UseLanguage(kLanguageGerman);
+  struct Step {
+    const char* name;
+    int category;
+    int command;
+    std::function<wxWindow*()> dialog;
+  };
+  const Step steps[] = {
+      {"page setup", kCategoryInput, cmd::kPageSetup, [&] { return frame->Printer().m_pageSetupDlg.get(); }},
+      {"analysis settings", kCategorySettings, cmd::kSettingsAnalysis,
+       [&] { return frame->Dialogs().m_analysisSettingsDlg.get(); }},
+      {"file settings", kCategorySettings, cmd::kSettingsFiles, [&] { return frame->Dialogs().m_fileSettingsDlg.get(); }},
+  };
+  // At least this high, or the whole dialog when it is lower: a few rows to work in.
+  constexpr int kUsableHeight = 150;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    frame->Bars().ShowRibbonCategory(step.category);
+    Settle();
+    ASSERT_TRUE(SendCommand(*frame, step.command));
+    Settle();
+    auto* dialog = dynamic_cast<CDlgEx*>(step.dialog());
+    ASSERT_NE(dialog, nullptr);
+    CScrollDockablePane* pane = dialog->GetHostingPane();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return pane->IsShownOnScreen() && pane->GetClientSize().y > 0; }, 10));
+    const wxAuiPaneInfo& info = frame->GetAuiManager().GetPane(pane);
+    ASSERT_TRUE(info.IsOk());
+    EXPECT_TRUE(info.IsShown());
+    EXPECT_TRUE(dialog->IsShownOnScreen());
+    const wxSize wanted = dialog->GetDialogSize();
+    EXPECT_GE(pane->GetClientSize().y, std::min(wanted.y, kUsableHeight));
+    EXPECT_GE(pane->GetClientSize().x, wanted.x);
+    const wxRect at(frame->ScreenToClient(pane->GetScreenPosition()), pane->GetSize());
+    EXPECT_TRUE(wxRect(wxPoint(0, 0), frame->GetClientSize()).Contains(at))
+        << "pane at " << at.x << "," << at.y << " " << at.width << "x" << at.height;
+  }
+  SaveWindowPicture(*frame, "panes_page_setup_and_settings.png");
+  frame->GetDocument()->SetModifiedFlag(false);
+  frame->Destroy();
+  Settle();
+  ResetApp();
+}
+
 // A message box with a short text is still wide enough for its title in the title bar: the
 // program's own (questions) and GTK's (warnings and notes).
 TEST(PaneLayoutGui, AMessageBoxShowsItsWholeTitle) {
@@ -566,6 +619,45 @@ TEST(PaneLayoutGui, ExportDialogsHaveTitles) {
     frame->Destroy();
     Settle();
   }
+  ResetApp();
+}
+
+// The report's print preview after the drawing's, in German at 1400 x 900: its window was
+// shown before it had a size (665 x 43 px, the bar of buttons alone) and GTK warned
+// "Negative content height" for its buttons. It opens at its size, wholly on the screen;
+// the test program's check fails the test at any such message.
+TEST(PaneLayoutGui, TheReportPreviewAfterTheDrawingsOpensAtItsSize) {
+  const std::filesystem::path folder = ScratchPath("report-preview");
+  std::filesystem::create_directories(folder);
+  wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(1400, 900));
+  ASSERT_TRUE(frame);
+  UseLanguage(kLanguageGerman);
+  frame->Reports().ReportFolder = [folder] { return folder.string(); };
+  frame->Bars().ShowRibbonCategory(kCategoryInput);
+  Settle();
+  ASSERT_TRUE(SendCommand(*frame, cmd::kFilePrintPreview));
+  Settle();
+  PreviewFrame* drawing = frame->Printer().GetPreviewFrame();
+  ASSERT_NE(drawing, nullptr);
+  drawing->DoCommand(PreviewFrame::kClose);
+  Settle();
+  ASSERT_TRUE(SendCommand(*frame, cmd::kFilePrintReport));
+  wxPreviewFrame* report = nullptr;
+  ASSERT_TRUE(WaitFor([&] {
+    for (wxWindow* top : wxTopLevelWindows)
+      if (auto* preview = dynamic_cast<wxPreviewFrame*>(top); preview && preview->IsShown() && !dynamic_cast<PreviewFrame*>(preview))
+        report = preview;
+    return report && gtk_widget_get_mapped(static_cast<GtkWidget*>(report->GetHandle()));
+  }));
+  Settle();
+  const wxRect screen = wxDisplay(frame.get()).GetClientArea();
+  EXPECT_GE(report->GetSize().y, 400);
+  EXPECT_TRUE(screen.Contains(report->GetScreenRect()));
+  report->Close();
+  Settle();
+  frame->GetDocument()->SetModifiedFlag(false);
+  frame->Destroy();
+  Settle();
   ResetApp();
 }
 
