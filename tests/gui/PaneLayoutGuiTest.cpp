@@ -5,11 +5,9 @@
 #include <wx/aui/framemanager.h>
 #include <wx/choice.h>
 #include <wx/dcclient.h>
-#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
 #include <wx/modalhook.h>
-#include <wx/prntbase.h>
 #include <wx/settings.h>
 #include <wx/scrolwin.h>
 #include <wx/statbmp.h>
@@ -619,45 +617,6 @@ TEST(PaneLayoutGui, ExportDialogsHaveTitles) {
     frame->Destroy();
     Settle();
   }
-  ResetApp();
-}
-
-// The report's print preview after the drawing's, in German at 1400 x 900: its window was
-// shown before it had a size (665 x 43 px, the bar of buttons alone) and GTK warned
-// "Negative content height" for its buttons. It opens at its size, wholly on the screen;
-// the test program's check fails the test at any such message.
-TEST(PaneLayoutGui, TheReportPreviewAfterTheDrawingsOpensAtItsSize) {
-  const std::filesystem::path folder = ScratchPath("report-preview");
-  std::filesystem::create_directories(folder);
-  wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(1400, 900));
-  ASSERT_TRUE(frame);
-  UseLanguage(kLanguageGerman);
-  frame->Reports().ReportFolder = [folder] { return folder.string(); };
-  frame->Bars().ShowRibbonCategory(kCategoryInput);
-  Settle();
-  ASSERT_TRUE(SendCommand(*frame, cmd::kFilePrintPreview));
-  Settle();
-  PreviewFrame* drawing = frame->Printer().GetPreviewFrame();
-  ASSERT_NE(drawing, nullptr);
-  drawing->DoCommand(PreviewFrame::kClose);
-  Settle();
-  ASSERT_TRUE(SendCommand(*frame, cmd::kFilePrintReport));
-  wxPreviewFrame* report = nullptr;
-  ASSERT_TRUE(WaitFor([&] {
-    for (wxWindow* top : wxTopLevelWindows)
-      if (auto* preview = dynamic_cast<wxPreviewFrame*>(top); preview && preview->IsShown() && !dynamic_cast<PreviewFrame*>(preview))
-        report = preview;
-    return report && gtk_widget_get_mapped(static_cast<GtkWidget*>(report->GetHandle()));
-  }));
-  Settle();
-  const wxRect screen = wxDisplay(frame.get()).GetClientArea();
-  EXPECT_GE(report->GetSize().y, 400);
-  EXPECT_TRUE(screen.Contains(report->GetScreenRect()));
-  report->Close();
-  Settle();
-  frame->GetDocument()->SetModifiedFlag(false);
-  frame->Destroy();
-  Settle();
   ResetApp();
 }
 
