@@ -38,6 +38,9 @@ public:
   // it down to kMinPaneWidth; what is wider then scrolls sideways.
   static wxAuiPaneInfo LeftPaneInfo(const wxString& caption, int position, const wxSize& content, int minHeight);
   static constexpr int kMinPaneWidth = 120;
+  // The least height of a dialog's pane: the panes docked one above the other share the
+  // dock's height, each scrolling what it cannot show, and a pane asked for later still shows.
+  static constexpr int kMinPaneHeight = 100;
 
   // Pixels one wheel movement scrolls (negative: up or left): delta in wheel units (120 a
   // notch, negative towards the user), lines per notch (−1: a page), the line and page

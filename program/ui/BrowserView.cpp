@@ -977,9 +977,15 @@ void CBrowserView::PrintPreview() {
     delete preview;
     return;
   }
-  auto* frame = new wxPreviewFrame(preview, wxGetTopLevelParent(this),
+  // The window has its size and place from the start, wholly on the screen: made at the
+  // default size, GTK laid out its bar of buttons in a window 43 pixels high before it grew
+  // and warned of the buttons' negative content height.
+  wxWindow* parent = wxGetTopLevelParent(this);
+  const wxRect place = CentredInWorkArea(DisplayWorkArea(parent), wxSize(900, 700));
+  auto* frame = new wxPreviewFrame(preview, parent,
                                    wxString::FromUTF8(CMONTAKApp::kTitle) +
-                                       (English() ? " - Print Preview" : " - Druckvorschau"));
+                                       (English() ? " - Print Preview" : " - Druckvorschau"),
+                                   place.GetPosition(), place.GetSize());
   frame->Initialize();
   frame->Show();
 }

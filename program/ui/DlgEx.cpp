@@ -2,8 +2,11 @@
 
 #include <gtk/gtk.h>
 #include <wx/aui/framemanager.h>
+// after the manager, whose pane class it uses
+#include <wx/aui/dockart.h>
 #include <wx/dcclient.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "input/ProgramDlg.h"
@@ -40,7 +43,16 @@ bool CDlgEx::Create() {
   const wxSize size = GetDialogSize();
   SetSize(size);
   pane_->SetScrollSizes(size);
-  const wxAuiPaneInfo info = CScrollDockablePane::LeftPaneInfo(title_, 100, size, size.y);
+  // The dock gives the pane window its best width less the gripper: the dialog keeps its
+  // whole width beside the gripper and borders (the page setup lost its right edge).
+  wxAuiDockArt* art = panes.GetArtProvider();
+  const wxSize wide(size.x + art->GetMetric(wxAUI_DOCKART_GRIPPER_SIZE) + 2 * art->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE),
+                      size.y);
+  // At least as high as a few rows, not the whole dialog: the panes of the left dock share
+  // its height and each scrolls. A pane that had to be whole found no room below a tall one
+  // (the page setup) and the manager left it out: its command did nothing to be seen.
+  const wxAuiPaneInfo info = CScrollDockablePane::LeftPaneInfo(
+      title_, 100, wide, std::min(size.y, CScrollDockablePane::kMinPaneHeight));
   panes.AddPane(pane_, info);
   // The pane manager keeps a dock's width while it holds a pane: the dock of an earlier
   // pane of this dialog (made before the dialog had its controls) or of another dialog would

@@ -33,6 +33,7 @@
 #include "model/JointSystems.h"
 #include "ui/DlgEx.h"
 #include "ui/MessageDlg.h"
+#include "ui/PgSpDlg.h"
 #include "ui/PreviewFrame.h"
 #include "ui/SystemCommands.h"
 #include "ui/WxMessageSink.h"
@@ -401,6 +402,56 @@ TEST(PaneLayoutGui, SettingsPanesShowTheirDialogsWhole) {
     frame->Destroy();
     Settle();
   }
+  ResetApp();
+}
+
+// The pane a command asks for shows, at a size to work in, though the left dock is full:
+// the page setup filled it, and the analysis and file settings that came after it in a
+// window of 1400 x 900 got no room at all (their commands did nothing that one could see).
+TEST(PaneLayoutGui, EachSettingsPaneShowsBesideThePageSetup) {
+  wxWeakRef<CMainFrame> frame = NewRibbonFrame(wxSize(1400, 900));
+  ASSERT_TRUE(frame);
+  UseLanguage(kLanguageGerman);
+  struct Step {
+    const char* name;
+    int category;
+    int command;
+    std::function<wxWindow*()> dialog;
+  };
+  const Step steps[] = {
+      {"page setup", kCategoryInput, cmd::kPageSetup, [&] { return frame->Printer().m_pageSetupDlg.get(); }},
+      {"analysis settings", kCategorySettings, cmd::kSettingsAnalysis,
+       [&] { return frame->Dialogs().m_analysisSettingsDlg.get(); }},
+      {"file settings", kCategorySettings, cmd::kSettingsFiles, [&] { return frame->Dialogs().m_fileSettingsDlg.get(); }},
+  };
+  // At least this high, or the whole dialog when it is lower: a few rows to work in.
+  constexpr int kUsableHeight = 150;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    frame->Bars().ShowRibbonCategory(step.category);
+    Settle();
+    ASSERT_TRUE(SendCommand(*frame, step.command));
+    Settle();
+    auto* dialog = dynamic_cast<CDlgEx*>(step.dialog());
+    ASSERT_NE(dialog, nullptr);
+    CScrollDockablePane* pane = dialog->GetHostingPane();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return pane->IsShownOnScreen() && pane->GetClientSize().y > 0; }, 10));
+    const wxAuiPaneInfo& info = frame->GetAuiManager().GetPane(pane);
+    ASSERT_TRUE(info.IsOk());
+    EXPECT_TRUE(info.IsShown());
+    EXPECT_TRUE(dialog->IsShownOnScreen());
+    const wxSize wanted = dialog->GetDialogSize();
+    EXPECT_GE(pane->GetClientSize().y, std::min(wanted.y, kUsableHeight));
+    EXPECT_GE(pane->GetClientSize().x, wanted.x);
+    const wxRect at(frame->ScreenToClient(pane->GetScreenPosition()), pane->GetSize());
+    EXPECT_TRUE(wxRect(wxPoint(0, 0), frame->GetClientSize()).Contains(at))
+        << "pane at " << at.x << "," << at.y << " " << at.width << "x" << at.height;
+  }
+  SaveWindowPicture(*frame, "panes_page_setup_and_settings.png");
+  frame->GetDocument()->SetModifiedFlag(false);
+  frame->Destroy();
+  Settle();
   ResetApp();
 }
 
