@@ -212,7 +212,7 @@ const std::map<JointSystemCode, SystemSection>& SystemSections() {
       CMONTAKDoc doc;
       for (int i = 0; i < doc.Drawings.GetCount(); ++i) {
         auto* drawing = dynamic_cast<DrawCJoint*>(doc.Drawings[i]);
-        const JointSystem* row = drawing ? drawing->System() : nullptr;
+        const std::optional<JointSystem> row = drawing ? drawing->System() : std::nullopt;
         if (!row) continue;
         doc.SetSelJoint(row->code);
         drawing->Build();

@@ -51,7 +51,7 @@ protected:
     if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
   }
   SystemPage2& SystemPage() {
-    const JointSystem* system = FindJointSystem(frame_->GetDocument()->SelJoint);
+    const auto system = FindJointSystem(frame_->GetDocument()->SelJoint);
     return system && system->CorbelPage() ? *frame_->Sheets().m_pCorbelPage : *frame_->Sheets().m_pSystemPage;
   }
   // A button of a page of the input sheet pressed, as its click sends it (the page's buttons

@@ -34,6 +34,7 @@
 #include "FakeDevice.h"
 #include "FakeDoc.h"
 #include "FakeView.h"
+#include "RequiredJoint.h"
 
 // The model's view of the fake document: its section scale.
 class FakeJointDocument : public JointDocument {
@@ -144,11 +145,11 @@ protected:
   void TearDown() override { SetDesignContext(previous); }
 
   // The selected joint.
-  CJoint& Joint() { return *doc.GetJoint(doc.selJoint); }
+  CJoint& Joint() { return RequiredJoint(doc, doc.selJoint); }
   // Selects the joint of a system.
   CJoint& Select(JointSystemCode system) {
     doc.selJoint = system;
-    return *doc.GetJoint(system);
+    return RequiredJoint(doc, system);
   }
 
   DesignContext context;

@@ -27,15 +27,18 @@ TEST_F(JointSystemsTest, CodesFindTheirRow) {
   int count = 0;
   for (const JointSystem& row : kJointSystems) {
     SCOPED_TRACE(row.key.text);
-    EXPECT_EQ(FindJointSystem(row.code), &row);
+    EXPECT_EQ(FindJointSystem(row.code), row);
+    EXPECT_STREQ(FindJointSystem(row.code)->key.text, row.key.text);
     EXPECT_NE(row.code, JointSystemCode::kNone);
-    for (const JointSystem& other : kJointSystems) EXPECT_EQ(row.code == other.code, &row == &other) << other.key.text;
+    int same = 0;
+    for (const JointSystem& other : kJointSystems) same += other == row;
+    EXPECT_EQ(same, 1);
     ++count;
   }
   EXPECT_EQ(count, kSystemCount);
-  EXPECT_EQ(FirstJointSystem(), kJointSystems.begin()->code);
+  EXPECT_EQ(FirstJointSystem(), (*kJointSystems.begin()).code);
   EXPECT_EQ(JointSystemCode(), JointSystemCode::kNone);  // a code not given is none
-  EXPECT_EQ(FindJointSystem(JointSystemCode::kNone), nullptr);
+  EXPECT_FALSE(FindJointSystem(JointSystemCode::kNone));
   EXPECT_EQ(MakeJointOfSystem(JointSystemCode::kNone), nullptr);
 }
 
@@ -99,7 +102,7 @@ TEST_F(JointSystemsTest, TraitsOfEachSystem) {
   static_assert(HasOneRowPerJointSystem(cases, &Case::code), "one case per joint system");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    const JointSystem* row = FindJointSystem(c.code);
+    const auto row = FindJointSystem(c.code);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(std::string(row->key.text), c.key);
     EXPECT_EQ(row->family, c.family);
