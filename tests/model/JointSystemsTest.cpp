@@ -1,5 +1,6 @@
 // The joint-system registry: one row per system, numbered without gaps, each making a joint
 // of its own code, and traits that agree with what the joints answer.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "model/Joint.h"
 #include "model/JointSystems.h"
 #include "JointFixture.h"
+#include "RequiredJoint.h"
 #include "SystemTables.h"
 
 namespace {
@@ -44,6 +46,24 @@ TEST_F(JointSystemsTest, CodesFindTheirRow) {
 
 // A map or set keyed by a code keeps the rows' order, none before every row, whatever order
 // the codes came in; the order is strict (no code before itself, never both ways).
+// A test's message names a system by its row's short name, not by the bytes of its code;
+// a joint a test requires of a document that lacks it fails the test naming the system and
+// stops it (MissingJoint), where the null joint used ended the whole test program.
+TEST(JointSystemsInTests, ACodePrintsAsItsShortName) {
+  for (const JointSystem& system : kJointSystems) EXPECT_EQ(::testing::PrintToString(system.code), system.key.text);
+  EXPECT_EQ(::testing::PrintToString(JointSystemCode::kNone), "none");
+  EXPECT_EQ(::testing::PrintToString(*FindJointSystem(kCOR)), "COR");
+}
+
+TEST(JointSystemsInTests, AMissingJointFailsNamingItsSystem) {
+  struct Holder {
+    CJoint* GetJoint(JointSystemCode system) const { return system == kWSC ? joint.get() : nullptr; }
+    std::unique_ptr<CJoint> joint = MakeJointOfSystem(kWSC);
+  } holder;
+  EXPECT_EQ(&RequiredJoint(holder, kWSC), holder.joint.get());
+  EXPECT_NONFATAL_FAILURE(EXPECT_THROW(RequiredJoint(holder, kCOR), MissingJoint), "no joint of the system COR");
+}
+
 TEST_F(JointSystemsTest, MapsKeyedByACodeFollowTheRows) {
   std::vector<JointSystemCode> inRowOrder = {JointSystemCode::kNone};
   for (const JointSystem& row : kJointSystems) inRowOrder.push_back(row.code);
