@@ -44,7 +44,9 @@ and in program/, tests/ and bench/:
     constants (kLimitsCOR, kPicturesCOR, kElementTypesCOR, kDetailPicturesCOR,
     MakeJointOf<CJointCOR>) outside the registry and that system's files;
   - the address of a system handed out (`FindJointSystem(code).operator->()`,
-    `std::addressof(row)`): a system is no place.
+    `std::addressof(row)`): a system is no place; and a reference kept to the system of a
+    lookup (`const JointSystem& row = *FindJointSystem(code);`), which ends with its statement
+    (keep a copy: `const JointSystem row = …`).
 Prints each finding and the count; the exit status is 1 when there is one.
 Usage: tools/system_decisions.py [repository root]   (default: the current folder)
 """
@@ -134,6 +136,8 @@ FIELD_COMPARED = re.compile(ROW_FIELD + r'(?:\s*\.\s*\w+\s*\(\s*\))?\s*\)?\s*(?:
                             + WRITTEN_VALUE + r'|' + WRITTEN_VALUE.replace('(?!\\s*[.(\\[])', '') + r'[^;()=!<>]*?\)?\s*(?:==|!=|<=|>=|<|>)\s*'
                             r'(?:std::string\s*[({]\s*)?[\w\]\[.>-]*' + ROW_FIELD
                             + r'|!\s*[\w\]\[.>-]*(?:\.|->)\s*(?:traits|page)\b(?!\s*[&.(])')
+# A reference bound to the system of a lookup, which lives until the statement ends.
+LOOKUP_REFERENCE = re.compile(r'\bJointSystem\s*&\s*\w+\s*=\s*\*\s*(?:FindJointSystem|FirstOfFamily)\s*\(')
 ADDRESS = re.compile(r'\.\s*operator\s*(?:->|&)\s*\(|\bstd::addressof\s*\(')
 SWITCH = re.compile(r'\bswitch\s*\(([^)]*(?:\)[^)]*)?)\)')
 LOOP = re.compile(r'\bfor\s*\(\s*(?:int|unsigned|std::size_t|size_t)\s+(\w+)\s*=\s*-?\d+\s*;\s*\1\s*(<|<=)\s*(\d+)\s*;')
@@ -291,6 +295,8 @@ def findings(root):
                 for m in own_constant.finditer(line):
                     if not own or (m.group(1) or m.group(2)) not in own.groups():
                         yield f'{where}: names a system\'s own constant: {m.group(0)}'
+                if LOOKUP_REFERENCE.search(checked):
+                    yield f'{where}: keeps a reference to a lookup\'s system, gone after the statement: {shown}'
                 if ADDRESS.search(checked):
                     yield f'{where}: takes the address of a system: {shown}'
 

@@ -161,14 +161,15 @@ CASTS = [
     ('tests/report/ReportWriterTest.cpp', 'if (typeid(*joint) == typeid(CJointCOR)) return;'),
 ]
 
-# Counts of the systems written as numbers, which only the check sees (the document's list is
-# not in the scratch file's reach).
+# Counts of the systems written as numbers and a reference kept to a lookup's system, which
+# only the check sees (the document's list is not in the scratch file's reach).
 WRITTEN_COUNTS = [
     'if (doc.Joints.GetCount() == 7) return;',
     'ASSERT_EQ(doc.Joints.GetCount(), 7);',
     'EXPECT_EQ(kSystemCount, 7);',
     'EXPECT_EQ(7, doc->Joints.GetCount());',
     'if (theApp().GetText(row.nameText) == "Konsole") return;',
+    'const JointSystem& row = *FindJointSystem(given);',  # a reference to a copy gone at the semicolon
 ]
 
 # Written the allowed way: nothing to report.

@@ -317,7 +317,7 @@ LayoutFlags LayoutFlagsOf(const CJoint& joint, JointSystemCode system) {
 }
 
 ControlLayout layoutFor(JointSystemCode system, const LayoutFlags& flags, LanguageText text, const TemplateLabels& labels) {
-  const JointSystem& row = FindJointSystem(system) ? *FindJointSystem(system) : *kJointSystems.begin();
+  const JointSystem row = FindJointSystem(system) ? *FindJointSystem(system) : *kJointSystems.begin();
   const std::vector<int> kLengthRow = Controls(kValueLength, kCtlLengthEdit);  // the edit is never disabled
   const std::vector<int> kB1Row = Controls(kValueB1), kB2Row = Controls(kValueB2);
   const std::vector<int> kCv1Row = Controls(kValueCv1), kCv2Row = Controls(kValueCv2), kCv3Row = Controls(kValueCv3);

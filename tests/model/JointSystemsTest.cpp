@@ -123,7 +123,7 @@ TEST_F(JointSystemsTest, TraitsOfEachSystem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     const auto row = FindJointSystem(c.code);
-    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row.has_value());
     EXPECT_EQ(std::string(row->key.text), c.key);
     EXPECT_EQ(row->family, c.family);
     EXPECT_EQ(row->HasWall(), c.wall);
@@ -346,7 +346,7 @@ TEST_F(JointSystemsTest, PageRowsOfEachSystem) {
   static_assert(HasOneRowPerJointSystem(cases, &Case::code), "one case per joint system");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    const JointSystem& row = *FindJointSystem(c.code);
+    const JointSystem row = *FindJointSystem(c.code);
     EXPECT_EQ(row.Shows(kPagePerp), c.perp);
     EXPECT_EQ(row.Shows(kPageSlabLeft), c.slabLeft);
     EXPECT_EQ(row.Shows(kPageB1), c.b1);
@@ -391,7 +391,7 @@ TEST_F(JointSystemsTest, ElementTypesOfEachRowForAPlainJoint) {
   };
   static_assert(HasOneRowPerJointSystem(cases, &Case::code), "one case per joint system");
   for (const Case& c : cases) {
-    const JointSystem& row = *FindJointSystem(c.code);
+    const JointSystem row = *FindJointSystem(c.code);
     SCOPED_TRACE(row.key.text);
     const ElementTypeFlags plain;
     const ElementTypeList list = row.elementTypes->list(plain);
