@@ -102,7 +102,7 @@ std::string SceneName(JointSystemCode system, SceneKind kind) {
   // A system that shares its picture folder with a row before it adds its short name, so that
   // no two systems' files have one name.
   for (const JointSystem& earlier : kJointSystems) {
-    if (&earlier == row) break;
+    if (row == earlier) break;
     if (std::string(earlier.pictureFolder) == row->pictureFolder) {
       folder += std::string("-") + row->key.text;
       break;
