@@ -257,7 +257,6 @@ struct JointSystemRow {
   constexpr int MomentSign() const { return Shows(kPageSagging) ? 1 : Shows(kPageHogging) ? -1 : 0; }
 };
 
-
 // A joint system as the rows hand it out (a range for over kJointSystems, FindJointSystem):
 // its row's fields and questions, read through a copy of its row, so that writing one changes
 // no row. It has no address (& does not compile), no arithmetic and no index: a handle is no
