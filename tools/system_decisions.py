@@ -31,7 +31,22 @@ and in program/, tests/ and bench/:
     (`for (int system = 0; system < 7; ++system)`, `system <= kCOR`);
   - in the tests and benchmarks, a system selected by its index as a number (`SetSelJoint(2)`,
     `for (int system : {0, 6})`) or a name `system` holding one compared with a number
-    (`system == 6`, `c.system != 6`).
+    (`system == 6`, `c.system != 6`);
+  - a count of the systems written as a number: the count (kSystemCount, the rows' or the
+    document's joints' count) compared with a number (`kSystemCount == 7`,
+    `doc.Joints.GetCount() == 7`, `EXPECT_EQ(kSystemCount, 7)`), and an array as large as the
+    registry has rows that holds the systems (`std::array<double, 7>`, `double bySystem[7]`:
+    of a system's type, named for the systems or filled by a walk over them nearby);
+  - a system told apart by a field of its row other than its code: the field compared with a
+    number, a text or a named constant (`row.nameText == 48`, `row.traits == 0`, `!row.traits`,
+    `row.page == kPageHogging`, `std::string(row.pictureFolder) == "Corbel/"`,
+    `row.limits.maxB2 == 0.3601`, `row.make == &MakeJointOf<CJointCOR>`), and a system's own
+    constants (kLimitsCOR, kPicturesCOR, kElementTypesCOR, kDetailPicturesCOR,
+    MakeJointOf<CJointCOR>) outside the registry and that system's files;
+  - the address of a system handed out (`FindJointSystem(code).operator->()`,
+    `std::addressof(row)`): a system is no place; and a reference kept to the system of a
+    lookup (`const JointSystem& row = *FindJointSystem(code);`), which ends with its statement
+    (keep a copy: `const JointSystem row = …`).
 Prints each finding and the count; the exit status is 1 when there is one.
 Usage: tools/system_decisions.py [repository root]   (default: the current folder)
 """
@@ -100,6 +115,30 @@ TEST_SYSTEM = r'(?<![\w>])(?:\w+\.)?system\b(?!\s*(?:->|[.(\[]))'
 # The program's own calls that take a system, given a number.
 SELECTS_BY_NUMBER = re.compile(r'\b(?:SetSelJoint|GetJoint|SelectJointSystem)\s*\(\s*\d')
 SYSTEMS_BY_NUMBER = re.compile(r'\bfor\s*\([^;:)]*\bsystem\s*:\s*\{\s*\d')
+# The count of the systems: the registry's, the rows' and the document's joints'.
+SYSTEM_COUNT = (r'(?:\bkSystemCount\b|\bkJointSystems\s*\.\s*size\s*\(\s*\)|\bstd::size\s*\(\s*kJointSystems\s*\)'
+                r'|\b(?:Joints|joints|joints_)\s*(?:\.|->)\s*(?:GetCount|GetSize|size)\s*\(\s*\))')
+RECEIVER = r'(?:[\w\]\[]+\s*(?:\.|->)\s*)*'  # doc. or d->
+COUNT_WRITTEN = re.compile(SYSTEM_COUNT + r'\s*' + OPERATOR + r'\s*(\d+)\b(?!\.)|(?<![\w.])(\d+)\s*' + OPERATOR + r'\s*'
+                           + SYSTEM_COUNT + r'|\b(?:EXPECT|ASSERT)_(?:EQ|NE|LT|LE|GT|GE)\s*\(\s*(?:' + RECEIVER + SYSTEM_COUNT
+                           + r'\s*,\s*(\d+)|(\d+)\s*,\s*' + RECEIVER + SYSTEM_COUNT + r')\s*\)')
+# An array of a written size (std::array<T, n>, T name[n], std::bitset<n>) and what makes it
+# the systems': a system's type, a name for the systems, a walk over the systems nearby.
+ARRAY_OF = re.compile(r'\bstd::array\s*<\s*([^;]*?)\s*,\s*(\d+)\s*>\s*(\w*)|\bstd::bitset\s*<\s*(\d+)\s*>\s*(\w*)'
+                      r'|\b([\w:]+[\s*&]+)(\w+)\s*\[\s*(\d+)\s*\]\s*(?:=|;|\{)')
+OF_SYSTEMS = re.compile(r'JointSystem|CJoint|DrawCJoint|[Ss]ystem|[Jj]oint')
+WALKS_SYSTEMS = re.compile(r':\s*(?:kJointSystems|JointSystemCodes\s*\(\s*\))|\bkSystemCount\b')
+# A row's fields beside its code, compared with a number, a text or a named constant, or
+# taken as a whole (!row.traits); a system's own constants by their names.
+ROW_FIELD = r'(?:\.|->)\s*(?:nameText|reportNameText|traits|page|pictureFolder|helpTopic|alpha5|pictures|elementTypes|make|details|limits\s*\.\s*\w+)\b'
+WRITTEN_VALUE = r'(?:-?\d|"|\(\s*k[A-Z]|std::string\s*[({]\s*"|&\s*(?:k[A-Z]|MakeJointOf\b)|k[A-Z]\w*\b(?!\s*[.(\[])|MakeJointOf\b)'
+FIELD_COMPARED = re.compile(ROW_FIELD + r'(?:\s*\.\s*\w+\s*\(\s*\))?\s*\)?\s*(?:==|!=|<=|>=|<(?![<=])|>(?![>=]))\s*'
+                            + WRITTEN_VALUE + r'|' + WRITTEN_VALUE.replace('(?!\\s*[.(\\[])', '') + r'[^;()=!<>]*?\)?\s*(?:==|!=|<=|>=|<|>)\s*'
+                            r'(?:std::string\s*[({]\s*)?[\w\]\[.>-]*' + ROW_FIELD
+                            + r'|!\s*[\w\]\[.>-]*(?:\.|->)\s*(?:traits|page)\b(?!\s*[&.(])')
+# A reference bound to the system of a lookup, which lives until the statement ends.
+LOOKUP_REFERENCE = re.compile(r'\bJointSystem\s*&\s*\w+\s*=\s*\*\s*(?:FindJointSystem|FirstOfFamily)\s*\(')
+ADDRESS = re.compile(r'\.\s*operator\s*(?:->|&)\s*\(|\bstd::addressof\s*\(')
 SWITCH = re.compile(r'\bswitch\s*\(([^)]*(?:\)[^)]*)?)\)')
 LOOP = re.compile(r'\bfor\s*\(\s*(?:int|unsigned|std::size_t|size_t)\s+(\w+)\s*=\s*-?\d+\s*;\s*\1\s*(<|<=)\s*(\d+)\s*;')
 # What a loop variable over the systems selects.
@@ -144,6 +183,8 @@ def held_names(lines):
             declared.append((no, m.group(1)))
         for m in re.finditer(r'\b(?:JointSystemCode|auto|int)\s+(\w+)\s*(?:=\s*|\{)([^;]*)', line):
             value = m.group(2)
+            if re.match(r'\s*(?:FindJointSystem|SystemOf|FirstOfFamily)\s*\(', value):
+                continue  # a system (its handle), not its code
             if m.group(0).startswith('JointSystemCode') or (re.search(GET_TYPE, value) and not NOT_A_SYSTEM.search(value)) \
                     or re.search(INDEX, value):
                 declared.append((no, m.group(1)))
@@ -165,6 +206,9 @@ def findings(root):
     name = re.compile(r'(?<![\w:])(\w+::)?(' + '|'.join(names) + r')\b')
     loop_to_name = re.compile(r'\bfor\s*\(\s*(?:int|unsigned|std::size_t|size_t)\s+(\w+)\s*=[^;]*;\s*\1\s*(?:<|<=)\s*'
                               r'(?:\w+::)?(?:' + '|'.join(names) + r')\b')
+    count = len(by_key)
+    own_constant = re.compile(r'\bk(?:Limits|Pictures|ElementTypes|DetailPictures)(' + '|'.join(sorted(by_key))
+                              + r')\b|\bMakeJointOf\s*<\s*CJoint(' + '|'.join(sorted(by_key)) + r')\s*>')
     key = re.compile(r'"(?:' + '|'.join(sorted(by_key)) + r')"')
     key_compare = re.compile(r'(?:==|!=)\s*' + key.pattern + r'|' + key.pattern + r'\s*(?:==|!=)'
                              r'|\b(?:strcmp|compare)\s*\([^;]*' + key.pattern)
@@ -234,6 +278,27 @@ def findings(root):
                         yield f'{where}: loops over the systems to a written count: {shown}'
                 if loop_to_name.search(checked):
                     yield f'{where}: loops over the systems to a system\'s name: {shown}'
+                for m in COUNT_WRITTEN.finditer(checked):
+                    if int(next(g for g in m.groups() if g is not None)) > 1:
+                        yield f'{where}: writes the count of the systems as a number: {m.group(0)}'
+                for m in ARRAY_OF.finditer(checked):
+                    size = m.group(2) or m.group(4) or m.group(8)
+                    if int(size) != count:
+                        continue
+                    near = '\n'.join(lines[max(0, no - 6):no + 8])
+                    if OF_SYSTEMS.search((m.group(1) or '') + ' ' + (m.group(3) or m.group(5) or m.group(6) + m.group(7))) \
+                            or WALKS_SYSTEMS.search(near):
+                        yield f'{where}: holds the systems in an array of a written size: {m.group(0)}'
+                if no <= len(literal_lines):
+                    for m in FIELD_COMPARED.finditer(literal_lines[no - 1]):
+                        yield f'{where}: tells a system by a field of its row: {m.group(0).strip()}'
+                for m in own_constant.finditer(line):
+                    if not own or (m.group(1) or m.group(2)) not in own.groups():
+                        yield f'{where}: names a system\'s own constant: {m.group(0)}'
+                if LOOKUP_REFERENCE.search(checked):
+                    yield f'{where}: keeps a reference to a lookup\'s system, gone after the statement: {shown}'
+                if ADDRESS.search(checked):
+                    yield f'{where}: takes the address of a system: {shown}'
 
 
 def main(argv):

@@ -66,6 +66,38 @@ REWRITES = [
     # The bits of a code: the type cannot refuse them.
     ('the bits of the code', 'if (std::bit_cast<int>(joint.GetType()) == 7) return 1;', False),
     ('the short name as a text', 'if (std::string(row.key.text) == "COR") return 1;', False),
+    # The count of the systems written as a number, and arrays of that size that hold them.
+    ('the count of the systems as a number', 'if (kSystemCount == 7) return 1;', False),
+    ('a number as the count of the systems', 'if (7 != kSystemCount) return 1;', False),
+    ('the rows\' count as a number', 'if (kJointSystems.size() == 7) return 1;', False),
+    ('an array of a written size named for the systems', 'std::array<double, 7> bySystem{}; return static_cast<int>(bySystem[0]);',
+     False),
+    ('an array of a written size filled by the systems', 'std::array<double, 7> values{}; '
+     'for (std::size_t i = 0; const JointSystem& system : kJointSystems) values[i++] = system.alpha5; '
+     'return static_cast<int>(values[0]);', False),
+    ('an array of the systems\' codes', 'std::array<JointSystemCode, 7> codes{}; return codes[0] == given;', False),
+    ('a C array filled by the systems', 'double lengths[7] = {}; '
+     'for (const JointSystem& system : kJointSystems) lengths[0] += system.alpha5; return static_cast<int>(lengths[0]);', False),
+    # A system told apart by another field of its row than its code.
+    ('the name\'s text number', 'if (row.nameText == 48) return 1;', False),
+    ('the report name\'s text number', 'if (row.reportNameText != 152) return 1;', False),
+    ('a text number before the row', 'if (48 == row.nameText) return 1;', False),
+    ('no traits', 'if (row.traits == 0) return 1;', False),
+    ('no traits, negated', 'if (!row.traits) return 1;', False),
+    ('the traits as a whole', 'if (row.traits == (kElementA2 | kBoxesAtCovers | kBox3Fits)) return 1;', False),
+    ('the page bits as a whole', 'if (row.page == kPageHogging) return 1;', False),
+    ('the picture folder', 'if (std::string(row.pictureFolder) == "Corbel/") return 1;', False),
+    ('the help page', 'if (row.helpTopic == std::string("systems.htm#corbel")) return 1;', False),
+    ('alpha5 below one', 'if (row.alpha5 < 1.0) return 1;', False),
+    ('a limit as a number', 'if (row.limits.maxB2 == 0.3601) return 1;', False),
+    ('a system\'s limits', 'if (row.limits.maxB2 == kLimitsCOR.maxB2) return 1;', False),
+    ('the count of its pictures', 'if (row.pictures.size() == 6) return 1;', False),
+    ('a system\'s element types', 'if (row.elementTypes == &kElementTypesCOR) return 1;', False),
+    ('a system\'s factory', 'if (row.make == &MakeJointOf<CJointCOR>) return 1;', False),
+    ('a system\'s detail pictures', 'if (row.details == &kDetailPicturesCOR) return 1;', False),
+    # The address of a system: the handle's own (a copy of the row), which only the check sees.
+    ('the address of a lookup', 'if (FindJointSystem(given).operator->() != nullptr) return 1;', False),
+    ('the address of a system', 'if (std::addressof(row) + 1 != nullptr) return 1;', False),
 ]
 
 # The position numbers of a system that no longer exist: only the compiler needs to see them.
@@ -90,6 +122,15 @@ COMPILE_ONLY = [
     ('the address of a row by its place', 'if (&JointSystemRows::kRows[6] == &row) return 1;', True),
     ('the last row before the end', 'if ((std::end(kJointSystems) - 1)->IsCorbel()) return 1;', True),
     ('the iterator counted to its place', 'for (auto it = kJointSystems.begin(); it != kJointSystems.end(); it += 1) {}', True),
+    # A system is a handle without address, arithmetic or index: no row is taken by its place.
+    ('the address of the first row plus six', 'if ((&*kJointSystems.begin() + 6)->code == given) return 1;', True),
+    ('a lookup indexed', 'if (FindJointSystem(given)[1].IsCorbel()) return 1;', True),
+    ('two rows\' addresses subtracted', 'if (&*FindJointSystem(given) - &*FindJointSystem(row.code) == 6) return 1;', True),
+    ('a row\'s address against the first row\'s', 'if (&row - &*kJointSystems.begin() == 6) return 1;', True),
+    ('the row after a row', 'if ((&row + 1)->IsCorbel()) return 1;', True),
+    ('the iterator\'s row pointer', 'if ((kJointSystems.begin().operator->() + 6)->IsCorbel()) return 1;', True),
+    ('a lookup dereferenced to an address', 'if (&*FirstOfFamily(JointFamily::kCorbel) == &row) return 1;', True),
+    ('two systems ordered', 'if (row < *FindJointSystem(given)) return 1;', True),
 ]
 
 # The document's joints and joint drawings taken by their position (the lists are in row
@@ -154,6 +195,17 @@ CASTS = [
     ('tests/report/ReportWriterTest.cpp', 'if (typeid(*joint) == typeid(CJointCOR)) return;'),
 ]
 
+# Counts of the systems written as numbers and a reference kept to a lookup's system, which
+# only the check sees (the document's list is not in the scratch file's reach).
+WRITTEN_COUNTS = [
+    'if (doc.Joints.GetCount() == 7) return;',
+    'ASSERT_EQ(doc.Joints.GetCount(), 7);',
+    'EXPECT_EQ(kSystemCount, 7);',
+    'EXPECT_EQ(7, doc->Joints.GetCount());',
+    'if (theApp().GetText(row.nameText) == "Konsole") return;',
+    'const JointSystem& row = *FindJointSystem(given);',  # a reference to a copy gone at the semicolon
+]
+
 # Written the allowed way: nothing to report.
 ALLOWED = [
     'if (joint.GetType() == system.code) return 1;',
@@ -168,11 +220,21 @@ ALLOWED = [
     'for (int kind = 0; kind < 7; ++kind) n += kind;',
     'SCOPED_TRACE(row.key.text);',
     'if (doc.GetSelSystem() == JointSystemCode::kNone) return 0;',  # a system or none
+    'if (row.limits.minB1 > joint.B1) return 1;',  # a value against its system's limit
+    'if (std::string(earlier.pictureFolder) == row.pictureFolder) return 1;',  # two rows share a folder
+    'if ((row.traits & kElementA2) != 0 && row.Has(kHookInSlab)) return 1;',
+    'if (row.anchor == AnchorMember::kB2 && row.family == JointFamily::kSlabSlab) return 1;',
+    'if (FindJointSystem(given) == row) return 1;',  # two systems by their codes
+    'std::array<double, kSystemCount> bySystem{};',
+    'ASSERT_EQ(doc.Joints.GetCount(), kSystemCount);',
+    'if (kSystemCount > 1) return 1;',
 ]
 
 # One scratch file outside the registry: each rewrite in a method of its own.
-SCRATCH_HEAD = '''#include <bit>
+SCRATCH_HEAD = '''#include <array>
+#include <bit>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "drawing/DrawDoc.h"
@@ -343,6 +405,21 @@ class SystemDecisionsTest(unittest.TestCase):
             'if (c.system != kCOR && c.family) return;',
             'for (int system : {kWWA, kCOR}) Select(system);',
             'if (system < 0 || system->family == JointFamily::kCorbel) return;']}), [])
+
+    def test_each_written_count_is_reported(self):
+        for folder in ('program/report/Planted.cpp', 'tests/report/PlantedTest.cpp'):
+            for line in WRITTEN_COUNTS:
+                with self.subTest(line=line, file=folder):
+                    self.assertTrue(self.findings({folder: [line]}), line)
+
+    def test_arrays_of_the_written_size_hold_systems_only_when_they_do(self):
+        # Seven of something else (the languages, the QSR's diameters) is no count of systems.
+        self.assertEqual(self.findings({'program/model/Planted.cpp': [
+            'static const double diameters[7] = {0.010, 0.012, 0.014, 0.016, 0.018, 0.020, 0.025};',
+            'std::array<wxRadioButton*, 7> buttons_{};']}), [])
+        # With a row more, eight is the count.
+        self.assertTrue(self.findings({'tests/model/PlantedTest.cpp': ['std::array<double, 8> bySystem{};']}, eighth=True))
+        self.assertEqual(self.findings({'tests/model/PlantedTest.cpp': ['std::array<double, 8> bySystem{};']}), [])
 
     def test_lines_written_the_allowed_way_are_not_reported(self):
         for folder in ('program/report/Planted.cpp', 'tests/report/PlantedTest.cpp'):

@@ -70,7 +70,7 @@ const TextValue kTextValues[] = {
 
 // The detail pictures of the system of the code; null when it has none.
 const DetailPictures* DetailPicturesOf(JointSystemCode system) {
-  const JointSystem* row = FindJointSystem(system);
+  const auto row = FindJointSystem(system);
   return row ? row->details : nullptr;
 }
 
@@ -288,7 +288,7 @@ std::string AppSettings::GetCodeLogoPath() const {
 
 std::string AppSettings::GetElementPicturePath(JointSystemCode system, int type, bool small) const {
   const std::string folder = ExePath + "bmp/";
-  const JointSystem* row = FindJointSystem(system);
+  const auto row = FindJointSystem(system);
   if (!row) return folder + "error.jpg";
   for (const ElementPicture& p : row->pictures)
     if (p.type == type) return folder + row->pictureFolder + (small ? "" : "big") + p.key + ".jpg";

@@ -21,7 +21,7 @@ bool CMONTAKApp::ShowLicenceAgreement() {
 std::string CMONTAKApp::ContextHelpTopic(int controlId, int jointCase) {
   if (controlId != kCorbelHelpButton) return "intro.htm";
   if (jointCase == kCorbelOtherElements) return "systems.htm#corbel3";
-  const JointSystem* corbel = FirstOfFamily(JointFamily::kCorbel);
+  const auto corbel = FirstOfFamily(JointFamily::kCorbel);
   return corbel ? corbel->helpTopic : "intro.htm";
 }
 

@@ -17,7 +17,7 @@ WorkModeSteps GetWorkModeSteps(int category, bool runReport) {
 }
 
 InputPages GetInputPages(JointSystemCode code) {
-  const JointSystem* system = FindJointSystem(code);
+  const auto system = FindJointSystem(code);
   if (!system) return {};
   return {system->CorbelPage(), system->shearPage};
 }

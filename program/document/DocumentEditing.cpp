@@ -31,7 +31,7 @@ bool German() { return theApp().GuiLanguage == kLanguageGerman; }
 // KeepEngineerLengths), else, where it keeps its name, every length that changed.
 std::string ReplacedElementText(const CJoint& joint, const Montak& before,
                                 const std::vector<LengthChange>& notTaken = {}) {
-  const JointSystem* system = FindJointSystem(joint.GetType());
+  const auto system = FindJointSystem(joint.GetType());
   const std::string name = system ? theApp().GetText(system->nameText) : std::string();
   const std::string from = before.GetName(), to = joint.Element.GetName();
   const int language = theApp().GuiLanguage;
@@ -60,7 +60,7 @@ std::string ReplacedElementText(const CJoint& joint, const Montak& before,
 constexpr unsigned kElementNotTakenText = 443;
 
 std::string ElementNotTakenText(const CJoint& joint, const Montak& clicked, const std::string& verdict) {
-  const JointSystem* system = FindJointSystem(joint.GetType());
+  const auto system = FindJointSystem(joint.GetType());
   return FillPlaceholders(theApp().GetText(kElementNotTakenText),
                           {system ? theApp().GetText(system->nameText) : std::string(), clicked.GetName(), verdict,
                            joint.Element.GetName()});

@@ -192,9 +192,9 @@ private:
   // section the text ends in when it was cut.
   void NameWhatWasLost();
   bool Found(Section s) const { return found_[static_cast<std::size_t>(s)]; }
-  // The system of a number the file stores (null for a number of no system), and its place
+  // The system of a number the file stores (none for a number of no system), and its place
   // in the reader's arrays.
-  static const JointSystem* SystemOfFileNumber(long long number) {
+  static std::optional<JointSystem> SystemOfFileNumber(long long number) {
     return FindJointSystem(SystemFileKey().SystemCodeOfFileNumber(number));
   }
   static std::size_t SlotOf(const JointSystem& system) {
@@ -531,7 +531,7 @@ bool DocumentReader::ParseJointSystems() {
     TextStream line;
     long long number = 0;
     if (!NextRecordLine(line) || !line.Integer(number)) return false;
-    const JointSystem* system = SystemOfFileNumber(number);
+    const std::optional<JointSystem> system = SystemOfFileNumber(number);
     if (!system || joints_[SlotOf(*system)]) {
       whole = false;  // unknown or repeated
       continue;
@@ -551,7 +551,7 @@ bool DocumentReader::ParseJointSystems() {
     TextStream line;
     long long number = 0;
     if (!NextRecordLine(line)) break;
-    const JointSystem* system = line.Integer(number) ? SystemOfFileNumber(number) : nullptr;
+    const std::optional<JointSystem> system = line.Integer(number) ? SystemOfFileNumber(number) : std::nullopt;
     std::unique_ptr<CJoint> joint = system && !joints_[SlotOf(*system)] ? system->make(&doc_.Project) : nullptr;
     if (!joint || !ReadJointRecord(*joint, line, version_)) {
       in_.Seek(start);
@@ -573,7 +573,7 @@ bool DocumentReader::ParseJointElements() {
     TextStream line;
     long long number = 0;
     if (!NextRecordLine(line) || !line.Integer(number)) return false;
-    const JointSystem* system = SystemOfFileNumber(number);
+    const std::optional<JointSystem> system = SystemOfFileNumber(number);
     Montak element;
     if (!system || elements_[SlotOf(*system)] || !element.ReadText(line)) {
       whole = false;
@@ -593,7 +593,7 @@ bool DocumentReader::ParseJointShearFunctions() {
     if (!in_.Integer(number)) return false;
     Function line;
     if (!line.ReadText(in_, 0, version_)) return false;
-    const JointSystem* system = SystemOfFileNumber(number);
+    const std::optional<JointSystem> system = SystemOfFileNumber(number);
     if (!system || jointLines_[SlotOf(*system)]) {
       whole = false;  // unknown or repeated
       continue;
@@ -676,7 +676,7 @@ void DocumentReader::Apply() {
     std::array<std::unique_ptr<DrawObj>, kSystemCount> drawings;
     for (int i = d.drawings_.GetCount() - 1; i >= 0; --i) {
       const auto* drawing = dynamic_cast<const DrawCJoint*>(d.drawings_[i]);
-      const JointSystem* system = drawing ? drawing->System() : nullptr;
+      const std::optional<JointSystem> system = drawing ? drawing->System() : std::nullopt;
       if (!system || drawings[SlotOf(*system)]) continue;
       drawings[SlotOf(*system)].reset(d.drawings_[i]);
       d.drawings_.RemoveAt(i, false);
@@ -812,7 +812,7 @@ CMONTAKDoc::ReadChanges CMONTAKDoc::HoldReadValues(std::string* replaced) {
                         theApp().GetText(kReinforcingSteelText));
   // A joint's name in the messages: its system's name text, else its key.
   const auto jointName = [](const CJoint& joint) {
-    const JointSystem* system = FindJointSystem(joint.GetType());
+    const auto system = FindJointSystem(joint.GetType());
     std::string name = system ? theApp().GetText(system->nameText) : std::string();
     if (name.empty() && system) name = system->key.text;
     return name;

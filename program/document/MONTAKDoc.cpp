@@ -193,7 +193,7 @@ bool CMONTAKDoc::AddJoint(std::unique_ptr<CJoint> joint, std::unique_ptr<DrawObj
   CJoint& held = *joint;
   if (!joints_.Add(std::move(joint))) return false;
   auto* kept = dynamic_cast<DrawCJoint*>(drawing.get());
-  const JointSystem* system = FindJointSystem(held.GetType());
+  const auto system = FindJointSystem(held.GetType());
   if (kept && system && kept->System() == system) {
     kept->Doc = this;
     kept->Selected = false;

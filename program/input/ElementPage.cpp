@@ -315,7 +315,7 @@ void ElementPage::LoadElementDimensions() {
 void ElementPage::ShowButtons() {
   CJoint* j = Joint();
   if (!j) return;
-  const JointSystem* system = FindJointSystem(j->GetType());
+  const auto system = FindJointSystem(j->GetType());
   for (int id : {kDetail, kHelp}) FindWindow(id)->Show(system && system->HasDetailPictures());
   FindWindow(kPhoto)->Show(j->Element.IsCorbelType());
   const CMONTAKDoc* doc = Document();

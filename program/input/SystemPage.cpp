@@ -165,7 +165,7 @@ void SystemPage::UpdateLayout() {
   CJoint* j = Joint();
   if (!doc || !j) return;
   const JointSystemCode system = doc->GetSelSystem();
-  const JointSystem* row = FindJointSystem(system);
+  const auto row = FindJointSystem(system);
   // The system page's layout: a value shows here where that page lets it be typed.
   const ControlLayout layout = layoutFor(system, LayoutFlagsOf(*j, system), &Text);
   const auto state = [&layout](int id) {

@@ -466,7 +466,7 @@ bool SystemPage2::CommitPendingEdit() {
 void SystemPage2::FollowUp(unsigned followUps, bool clearHeightChanged) {
   CJoint* joint = CurrentJoint();
   if (!joint) return;
-  const JointSystem* system = FindJointSystem(joint->GetType());
+  const auto system = FindJointSystem(joint->GetType());
   if ((followUps & kFollowTypesForMoment) && system && system->Has(kTypesByMoment)) FillElementTypes();
   if (corbel_ && (followUps & kFollowCorbelCheckText)) UpdateCorbelCheckText();
   if (clearHeightChanged && (followUps & kFollowTypesOnClearHeight)) FillElementTypes();

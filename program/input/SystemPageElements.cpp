@@ -476,7 +476,7 @@ bool SystemPageElements::OpenDetailPdf(JointSystemCode system,
 void SystemPageElements::ShowCorbelButtons() {
   CJoint* j = Joint();
   if (!j) return;
-  const JointSystem* system = FindJointSystem(j->GetType());
+  const auto system = FindJointSystem(j->GetType());
   const bool corbel = system && system->HasDetailPictures();
   for (int id : {kDetail, kHelp, kPdf})
     if (wxWindow* button = Control(id)) button->Show(corbel);

@@ -13,7 +13,7 @@ DrawnTarget LengthTarget(ElementLength length) { return {.kind = Kind::kElementL
 
 // The system page's value a numeric code stands for; false for none. The corbel's own
 // covers (7, 8) are its cv2 and cv3, which only the corbel's drawing names so.
-bool PageValueOfCode(const CJoint& joint, const JointSystem* system, int code, PageValue& value) {
+bool PageValueOfCode(const CJoint& joint, const std::optional<JointSystem>& system, int code, PageValue& value) {
   switch (code) {
     case kEditB2: value = kValueB2; return true;
     case kEditCorbelLc: value = kValueLc; return true;
@@ -55,7 +55,7 @@ const char* LengthName(ElementLength length) {
 }  // namespace
 
 DrawnTarget DrawnTargetOf(const CJoint& joint, JointSystemCode system, int code) {
-  const JointSystem* row = FindJointSystem(system);
+  const auto row = FindJointSystem(system);
   if (!row) return {};
   PageValue value = kValueB2;
   if (PageValueOfCode(joint, row, code, value))

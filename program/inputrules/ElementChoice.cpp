@@ -42,7 +42,7 @@ ElementTypeFlags ElementTypeFlagsOf(const CJoint& joint) {
 namespace {
 
 const ElementTypeRules* TypeRulesOf(JointSystemCode system) {
-  const JointSystem* row = FindJointSystem(system);
+  const auto row = FindJointSystem(system);
   return row ? row->elementTypes : nullptr;
 }
 
@@ -81,11 +81,11 @@ int GetSpacingIndex(double e) {
 namespace {
 
 bool IsWallWallType(JointSystemCode jt) {
-  const JointSystem* row = FindJointSystem(jt);
+  const auto row = FindJointSystem(jt);
   return row && row->IsWallWall();
 }
 bool IsCorbelType(JointSystemCode jt) {
-  const JointSystem* row = FindJointSystem(jt);
+  const auto row = FindJointSystem(jt);
   return row && row->IsCorbel();
 }
 

@@ -77,10 +77,10 @@ constexpr double kFileResolution = 1e-6;
 const CJointCOR* Corbel(const CJoint& joint) { return joint.GetCorbel(); }
 CJointCOR* Corbel(CJoint& joint) { return joint.GetCorbel(); }
 
-// The system's row (null for a code of no system).
-const JointSystem* SystemOf(const CJoint& joint) { return FindJointSystem(joint.GetType()); }
+// The system's row (none for a code of no system).
+std::optional<JointSystem> SystemOf(const CJoint& joint) { return FindJointSystem(joint.GetType()); }
 bool Shows(const CJoint& joint, SystemPageShows what) {
-  const JointSystem* row = SystemOf(joint);
+  const auto row = SystemOf(joint);
   return row && row->Shows(what);
 }
 
@@ -306,7 +306,7 @@ static_assert(std::size(kRows) == kPageValueCount);
 
 LayoutFlags LayoutFlagsOf(const CJoint& joint, JointSystemCode system) {
   LayoutFlags flags;
-  const JointSystem* row = FindJointSystem(system);
+  const auto row = FindJointSystem(system);
   flags.perp = row && row->Shows(kPagePerp) && joint.Perp;
   flags.slabLeft = joint.SlabLeft;
   flags.nx = joint.nx;
@@ -317,7 +317,7 @@ LayoutFlags LayoutFlagsOf(const CJoint& joint, JointSystemCode system) {
 }
 
 ControlLayout layoutFor(JointSystemCode system, const LayoutFlags& flags, LanguageText text, const TemplateLabels& labels) {
-  const JointSystem& row = FindJointSystem(system) ? *FindJointSystem(system) : *kJointSystems.begin();
+  const JointSystem row = FindJointSystem(system) ? *FindJointSystem(system) : *kJointSystems.begin();
   const std::vector<int> kLengthRow = Controls(kValueLength, kCtlLengthEdit);  // the edit is never disabled
   const std::vector<int> kB1Row = Controls(kValueB1), kB2Row = Controls(kValueB2);
   const std::vector<int> kCv1Row = Controls(kValueCv1), kCv2Row = Controls(kValueCv2), kCv3Row = Controls(kValueCv3);
@@ -449,7 +449,7 @@ namespace {
 // The options' own functions. A flag that changes which elements fit starts the joint's
 // element from its first type again.
 bool SystemIsCorbel(const CJoint& joint) {
-  const JointSystem* row = SystemOf(joint);
+  const auto row = SystemOf(joint);
   return row && row->IsCorbel();
 }
 bool ReadPerp(const CJoint& joint) { return Shows(joint, kPagePerp) && joint.Perp; }
@@ -689,7 +689,7 @@ constexpr unsigned kTextLineScaled = 429;      // %1 joint, %2 vEd, %3 and %4 th
 constexpr unsigned kTextZeroVEdRefused = 430;  // %1 joint, %2 the line's values
 
 std::string JointName(const CJoint& joint) {
-  const JointSystem* system = SystemOf(joint);
+  const auto system = SystemOf(joint);
   return system ? theDesignContext().GetText(system->nameText) : std::string();
 }
 

@@ -54,7 +54,7 @@ std::string KiloNewtonText(const std::string& head, double value, char separator
 }  // namespace
 
 DrawCJoint::DrawCJoint(const JointSystem& system, const JointDrawingBuilder& builder)
-    : system_(&system), builder_(&builder) {
+    : system_(system), builder_(&builder) {
   SetLayer("CJoints");
   SetTextStyle("CJoints");
   SetDimStyle("CJoints");

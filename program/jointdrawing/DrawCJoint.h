@@ -75,7 +75,7 @@ public:
   CJoint* GetJoint() const { return joint_; }
 
   // The system whose builder row made the drawing (MakeJointDrawing), and that row.
-  const JointSystem* System() const { return system_; }
+  const std::optional<JointSystem>& System() const { return system_; }
   const JointDrawingBuilder& Builder() const { return *builder_; }
   // The drawing answers: it has a document and its system is selected.
   bool IsSelected() const;
@@ -130,7 +130,7 @@ private:
   friend std::unique_ptr<DrawCJoint> MakeJointDrawing(JointSystemCode code);
 
   CJoint* joint_ = nullptr;
-  const JointSystem* system_;             // System
+  std::optional<JointSystem> system_;     // System
   const JointDrawingBuilder* builder_;    // Builder
   bool diagramScaled_ = false;
   char separator_ = '.';                  // of the numbers of the build going on

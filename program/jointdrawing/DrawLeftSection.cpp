@@ -60,7 +60,7 @@ void DrawLeftSection::BuildWith(char separator) {
 
   // 2. Settings by the joint system.
   const JointSystemCode system = joint.GetType();
-  const JointSystem* row = FindJointSystem(system);
+  const auto row = FindJointSystem(system);
   bool raisedB1 = false;
   switch (row ? row->family : JointFamily::kWallWall) {
     case JointFamily::kWallWall:
@@ -431,7 +431,7 @@ ChildOutputs DrawLeftSection::Children() {
   both(StarText, reinf && ExtraBarOn, kRest);
   both(ExtraBar, reinf && ExtraBarOn, kRest);
   // The hook dimension of slab–slab d is written to DXF, not painted.
-  const JointSystem* row = FindJointSystem(joint.GetType());
+  const auto row = FindJointSystem(joint.GetType());
   const bool slabSlab = row && row->IsSlabSlab();
   const bool sagging = row && row->MomentSign() > 0;
   const bool hook = reinf && HookDimensioned() && !LeftSlab && sw(DisplayFlags::kDimensions);

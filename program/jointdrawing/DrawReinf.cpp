@@ -339,7 +339,7 @@ bool UsesWidthLevels(int typeCode, JointSystemCode jointType) {
   switch (typeCode) {
     case 3: case 4: case 24: case 47: case 18: case 48: return false;
     case 19: case 23: {  // in the sagging slab (slab–slab f), T19 and T23 take the width levels
-      const JointSystem* system = FindJointSystem(jointType);
+      const auto system = FindJointSystem(jointType);
       return system && system->MomentSign() > 0;
     }
     default: return true;

@@ -74,7 +74,7 @@ struct DrawRightSection::Quantities {
   const CJoint* joint = nullptr;
   const Montak* element = nullptr;
   JointSystemCode system = JointSystemCode::kNone;
-  const JointSystem* row = nullptr;  // of the system; null for a code of none
+  std::optional<JointSystem> row;  // of the system; none for a code of none
   int shearKind = 0;
   double s = 0, d = 0;                // annotation and section scale
   double B2 = 0, cv2 = 0, cv3 = 0, hA = 0;
@@ -812,7 +812,7 @@ ChildOutputs DrawRightSection::Children() {
   const int kind = joint.ShearReinfType;
   const bool qsr = QsrShown();
   const bool hasShear = HasShear();
-  const JointSystem* row = FindJointSystem(system);
+  const auto row = FindJointSystem(system);
   const bool wallWall = row && row->IsWallWall();
   const bool wallSlab = row && row->family == JointFamily::kWallSlab;
 
@@ -959,7 +959,7 @@ std::optional<Region> DrawRightSection::GetRegion(DrawView& view, bool pick, con
                                        {&FaceTexts[2], kEditCorbelCvr},
                                        {&DimCvCorbel, kEditCorbelCvr}});
   const JointSystemCode system = Doc->GetSelSystem();
-  const JointSystem* row = FindJointSystem(system);
+  const auto row = FindJointSystem(system);
   const bool wallWall = row && row->IsWallWall();
   if (wallWall)
     candidates.insert(candidates.end(), {{&VedText, kEditShearForce},

@@ -14,19 +14,19 @@
 #include "model/Material.h"
 
 bool IsWallJoint(JointSystemCode code) {
-  const JointSystem* system = FindJointSystem(code);
+  const auto system = FindJointSystem(code);
   return system && system->HasWall();
 }
 
 bool IsWallWallJoint(JointSystemCode code) {
-  const JointSystem* system = FindJointSystem(code);
+  const auto system = FindJointSystem(code);
   return system && system->IsWallWall();
 }
 
 namespace {
 // Whether the joint's system takes two element boxes in a large clear height.
 bool StacksElements(JointSystemCode code) {
-  const JointSystem* system = FindJointSystem(code);
+  const auto system = FindJointSystem(code);
   return system && system->stacksElements;
 }
 }  // namespace
@@ -75,19 +75,19 @@ void CJoint::SetStandardLength1200(bool value) {
 }
 
 double CJoint::GetLeverArmCover() const {
-  const JointSystem* system = FindJointSystem(GetType());
+  const auto system = FindJointSystem(GetType());
   return system && system->Has(kDepthFromCv2Face) ? cv2 : cv3;
 }
 
 JointLimits CJoint::GetLimits() const {
-  const JointSystem* system = FindJointSystem(GetType());
+  const auto system = FindJointSystem(GetType());
   const SystemLimits& limits = system ? system->limits : kLimitsOfNoSystem;
   return {Perp ? limits.minB1Perp : limits.minB1, limits.maxB1, limits.minB2, limits.maxB2,
           limits.minCover, limits.maxCover};
 }
 
 bool CJoint::AnchorsInB2() const {
-  const JointSystem* system = FindJointSystem(GetType());
+  const auto system = FindJointSystem(GetType());
   if (!system) return false;
   switch (system->anchor) {
     case AnchorMember::kB2UnlessPerp: return !Perp;
@@ -98,7 +98,7 @@ bool CJoint::AnchorsInB2() const {
 }
 
 bool CJoint::IsAnchoredInB1() const {
-  const JointSystem* system = FindJointSystem(GetType());
+  const auto system = FindJointSystem(GetType());
   if (!system) return false;
   switch (system->anchor) {
     case AnchorMember::kB2UnlessPerp: return Perp;
@@ -114,7 +114,7 @@ double CJoint::GetAlpha5() const {
   // element is anchored in the supporting wall: with the slab continuing beyond the wall the
   // anchorage lies in that slab, where no support pressure acts, α5 = 1.0 there. (The corbel
   // anchors in the corbel itself whatever lies beyond the wall.)
-  const JointSystem* system = FindJointSystem(GetType());
+  const auto system = FindJointSystem(GetType());
   if (!system) return 1.0;
   if (system->family == JointFamily::kWallSlab && !IsAnchoredInB1()) return 1.0;
   return system->alpha5;
@@ -198,7 +198,7 @@ double CJoint::GetTensionBarDepth(const Montak* element) const {
 
 bool CJoint::LapInGoodBond(const Montak* element, LapMember /*member*/) const {
   // Both laps of d and f, and the lap of c and e, lie in a slab of depth B2.
-  const JointSystem* system = FindJointSystem(GetType());
+  const auto system = FindJointSystem(GetType());
   if (!system || !system->HasSlab() || !element) return true;
   return GoodBondAt(B2, GetTensionBarDepth(element));
 }
@@ -206,7 +206,7 @@ bool CJoint::LapInGoodBond(const Montak* element, LapMember /*member*/) const {
 bool CJoint::AnchorageInGoodBond(const Montak* element) const {
   // In a slab: that of d and f (the lap in member 1), and that of c and e where the slab lies
   // on both sides of the wall; in the wall it keeps good bond.
-  const JointSystem* system = FindJointSystem(GetType());
+  const auto system = FindJointSystem(GetType());
   if (!system || !system->HasSlab() || !element || IsAnchoredInB1()) return true;
   return GoodBondAt(B2, GetTensionBarDepth(element));
 }
@@ -217,7 +217,7 @@ bool CJoint::HasPoorBond(const Montak* element) const {
 }
 
 bool CJoint::IsMomentJoint(const Montak* element) const {
-  const JointSystem* system = FindJointSystem(GetType());
+  const auto system = FindJointSystem(GetType());
   if (!system) return false;
   if (system->Has(kMomentAlways)) return true;
   if (system->Has(kMomentByElement) && (!system->Has(kMomentWhenFixed) || IsFixed()))
@@ -226,7 +226,7 @@ bool CJoint::IsMomentJoint(const Montak* element) const {
 }
 
 bool CJoint::IsFixed() const {
-  const JointSystem* system = FindJointSystem(GetType());
+  const auto system = FindJointSystem(GetType());
   return system && system->takesMoment && std::fabs(my) > 0.00001;
 }
 
@@ -471,7 +471,7 @@ double CJoint::GetClearHeight(const Montak* element) const {
 }
 
 double CJoint::GetClearHeightAllowance() const {
-  const JointSystem* system = FindJointSystem(GetType());
+  const auto system = FindJointSystem(GetType());
   return system && system->Has(kClearHeightByDelta) ? GetCoverAllowance() : Factors().Delta;
 }
 
@@ -482,7 +482,7 @@ bool CJoint::IsClearHeightLarge(const Montak* element) const {
 bool CJoint::IsElementTypeAllowed(const Montak* element) const {
   if (!element) return false;
   const int code = element->MontakType;
-  const JointSystem* system = FindJointSystem(GetType());
+  const auto system = FindJointSystem(GetType());
   if (system && system->Has(kBoxesAtCovers)) return code != 3;
   if (StacksElements(GetType())) return code == 23 || code == 24 || code == 47 || code == 48;
   return false;
@@ -504,7 +504,7 @@ double CJoint::GetCentredElementPosition(const Montak* element, double& second) 
 double CJoint::GetElementPosition(const Montak* element, double& second) const {
   second = 0.0;
   if (!element) return 0.0;
-  const JointSystem* system = FindJointSystem(GetType());
+  const auto system = FindJointSystem(GetType());
   const bool box3 = element->MontakType == 3;
   const double w = GetElementWidth(element);
   if (system && system->Has(kBoxesAtCovers)) {

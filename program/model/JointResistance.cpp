@@ -294,7 +294,7 @@ double CJoint::GetBendingFactor(const Montak* element, double& available, double
   const Material* steel = GetSteel();
   if (!element || !concrete || !steel) return 1.0;
   const JointSystemCode t = GetType();
-  const JointSystem* system = FindJointSystem(t);
+  const auto system = FindJointSystem(t);
   const double ls = element->GetLs();
   const bool hookInSlab = system && system->Has(kHookInSlab) && IsFixed() && !SlabLeft;
   const double a = hookInSlab ? std::min(ls, element->GetHook()) : std::min(ls, GetAvailableAnchorage(element));
@@ -310,7 +310,7 @@ double CJoint::GetBendingFactor(const Montak* element, double& available, double
 }
 
 double CJoint::GetMomentResistance(const Montak* element) const {
-  const JointSystem* system = FindJointSystem(GetType());
+  const auto system = FindJointSystem(GetType());
   const int sign = system ? system->MomentSign() : 0;
   if (sign == 0 || !element) return 0.0;
   const Material* concrete = GetConcrete();

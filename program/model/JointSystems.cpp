@@ -3,6 +3,6 @@
 #include "model/Joint.h"
 
 std::unique_ptr<CJoint> MakeJointOfSystem(JointSystemCode code, const ProjectDesign* project) {
-  const JointSystem* system = FindJointSystem(code);
+  const auto system = FindJointSystem(code);
   return system ? system->make(project) : nullptr;
 }

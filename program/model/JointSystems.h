@@ -1,7 +1,8 @@
 #pragma once
 // The joint systems: one row per system, read by every layer that offers, makes, draws or
-// reports a system. A system is known by its row or its code (JointSystemCode, GetType; the
-// document holds the selected one as its code). Its position among the rows is known here and
+// reports a system. A system is known by its handle (JointSystem: its row's fields read through
+// a copy, no address) or its code (JointSystemCode, GetType; the document holds the selected
+// one as its code). Its position among the rows is known here and
 // in the document file's reader and writer only (SystemFileKey): the rows are
 // read in order or by a code, never by a number, and a decision by system is a field of its
 // row or a member of its class.
@@ -21,6 +22,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -210,7 +212,9 @@ inline constexpr SystemLimits kLimitsCOR{.minB1 = 0.14, .minB1Perp = 0.14, .maxB
 // A joint of no system (the bare CJoint).
 inline constexpr SystemLimits kLimitsOfNoSystem{.minB1 = 0.12, .minB1Perp = 0.12, .maxB1 = 0.5, .minB2 = 0.115, .maxB2 = 0.5};
 
-struct JointSystem {
+// A system's row: what the registry says of it. The rows are private (JointSystemRows); a
+// reader gets a system as its handle (JointSystem, below), never a row's place.
+struct JointSystemRow {
   JointSystemCode code;    // GetType
   SystemKey key;           // short name
   unsigned nameText;       // language text of the system's name (dialog bar, ribbon, drawing header)
@@ -253,12 +257,58 @@ struct JointSystem {
   constexpr int MomentSign() const { return Shows(kPageSagging) ? 1 : Shows(kPageHogging) ? -1 : 0; }
 };
 
+// A joint system as the rows hand it out (a range for over kJointSystems, FindJointSystem):
+// its row's fields and questions, read through a copy of its row, so that writing one changes
+// no row. It has no address (& does not compile), no arithmetic and no index: a handle is no
+// place among the rows, and two handles are told apart by their codes only (==).
+class JointSystem : private JointSystemRow {
+public:
+  using JointSystemRow::code;
+  using JointSystemRow::key;
+  using JointSystemRow::nameText;
+  using JointSystemRow::reportNameText;
+  using JointSystemRow::family;
+  using JointSystemRow::takesMoment;
+  using JointSystemRow::lapsBars;
+  using JointSystemRow::stacksElements;
+  using JointSystemRow::shearPage;
+  using JointSystemRow::page;
+  using JointSystemRow::traits;
+  using JointSystemRow::limits;
+  using JointSystemRow::anchor;
+  using JointSystemRow::alpha5;
+  using JointSystemRow::pictureFolder;
+  using JointSystemRow::pictures;
+  using JointSystemRow::details;
+  using JointSystemRow::helpTopic;
+  using JointSystemRow::elementTypes;
+  using JointSystemRow::make;
+  using JointSystemRow::IsCorbel;
+  using JointSystemRow::IsWallWall;
+  using JointSystemRow::IsSlabSlab;
+  using JointSystemRow::HasSlab;
+  using JointSystemRow::HasWall;
+  using JointSystemRow::AllowsShearKind;
+  using JointSystemRow::CorbelPage;
+  using JointSystemRow::Shows;
+  using JointSystemRow::Has;
+  using JointSystemRow::HasDetailPictures;
+  using JointSystemRow::MomentSign;
+
+  friend constexpr bool operator==(const JointSystem& a, const JointSystem& b) { return a.code == b.code; }
+  void operator&() const = delete;
+
+private:
+  friend class JointSystemTable;
+  constexpr explicit JointSystem(const JointSystemRow& row) : JointSystemRow(row) {}
+};
+
 inline constexpr unsigned kWallWallPage = kPagePerp | kPageB1;
 // The rows themselves, private: only the table below (kJointSystems) walks them.
 class JointSystemRows {
   friend class JointSystemTable;
   // clang-format off
-  static constexpr JointSystem kRows[] = {
+  static constexpr JointSystemRow kRows[] = {
   // code                        key    name report family                  moment laps   stacks shear  page
   //   traits, limits, anchor member, α5
   //   pictures                    details              help                  element types      factory
@@ -289,16 +339,16 @@ class JointSystemRows {
 };
 
 // The rows, read in order (a range for) or by a system's code (FindJointSystem); a number
-// indexes nothing here. Its iterator steps to the next row and reads the row, nothing more:
-// no arithmetic, no index, no distance, no iterator traits, so that no row is taken by its
-// place (kJointSystems.begin() + 6, std::next, std::distance, std::end(kJointSystems) - 1
-// do not compile).
+// indexes nothing here. Its iterator steps to the next row and hands out the row's system
+// (a handle, by value), nothing more: no arithmetic, no index, no distance, no iterator
+// traits, no row's address, so that no row is taken by its place (kJointSystems.begin() + 6,
+// std::next, std::distance, std::end(kJointSystems) - 1, &*kJointSystems.begin() + 6 do not
+// compile).
 class JointSystemTable {
 public:
   class Iterator {
   public:
-    constexpr const JointSystem& operator*() const { return *row_; }
-    constexpr const JointSystem* operator->() const { return row_; }
+    constexpr const JointSystem operator*() const { return JointSystem(*row_); }
     constexpr Iterator& operator++() {
       ++row_;
       return *this;
@@ -307,8 +357,8 @@ public:
 
   private:
     friend class JointSystemTable;
-    constexpr explicit Iterator(const JointSystem* row) : row_(row) {}
-    const JointSystem* row_;
+    constexpr explicit Iterator(const JointSystemRow* row) : row_(row) {}
+    const JointSystemRow* row_;
   };
   constexpr Iterator begin() const { return Iterator(std::begin(JointSystemRows::kRows)); }
   constexpr Iterator end() const { return Iterator(std::end(JointSystemRows::kRows)); }
@@ -372,11 +422,11 @@ constexpr bool FollowsJointSystems(const Row (&rows)[N]) {
   return true;
 }
 
-// The system of a code; null for kNone.
-constexpr const JointSystem* FindJointSystem(JointSystemCode code) {
+// The system of a code; none (an empty optional) for kNone.
+constexpr const std::optional<JointSystem> FindJointSystem(JointSystemCode code) {
   for (const JointSystem& system : kJointSystems)
-    if (code != JointSystemCode::kNone && system.code == code) return &system;
-  return nullptr;
+    if (code != JointSystemCode::kNone && system.code == code) return system;
+  return std::nullopt;
 }
 // The row of a system code in a layer's table that follows the joint systems (see
 // FollowsJointSystems); null for kNone.
@@ -388,29 +438,29 @@ constexpr const Row* RowOfSystem(const Row (&rows)[N], JointSystemCode code) {
 }
 // Whether the bars of the system of a code lap across the joint; false for kNone.
 constexpr bool LapsBars(JointSystemCode code) {
-  const JointSystem* system = FindJointSystem(code);
+  const auto system = FindJointSystem(code);
   return system && system->lapsBars;
 }
 // Whether the system of the code has the trait; false for kNone.
 constexpr bool HasSystemTrait(JointSystemCode code, SystemTraits what) {
-  const JointSystem* system = FindJointSystem(code);
+  const auto system = FindJointSystem(code);
   return system && system->Has(what);
 }
 // Whether the code names a corbel system; false for kNone.
 constexpr bool IsCorbelSystem(JointSystemCode code) {
-  const JointSystem* system = FindJointSystem(code);
+  const auto system = FindJointSystem(code);
   return system && system->IsCorbel();
 }
 // Whether the code names a system beside the wall–wall ones (a slab or the corbel in member 2).
 constexpr bool IsBesideWallWall(JointSystemCode code) {
-  const JointSystem* system = FindJointSystem(code);
+  const auto system = FindJointSystem(code);
   return system && !system->IsWallWall();
 }
-// The first system of a family; null when none belongs to it.
-constexpr const JointSystem* FirstOfFamily(JointFamily family) {
+// The first system of a family; none when none belongs to it.
+constexpr const std::optional<JointSystem> FirstOfFamily(JointFamily family) {
   for (const JointSystem& system : kJointSystems)
-    if (system.family == family) return &system;
-  return nullptr;
+    if (system.family == family) return system;
+  return std::nullopt;
 }
 // The order of the maps keyed by a code: the order of their rows, none before every row. It
 // tells nothing else (not the number the file stores, which no code gives).
@@ -434,7 +484,7 @@ public:
   class Iterator {
   public:
     constexpr explicit Iterator(JointSystemTable::Iterator row) : row_(row) {}
-    constexpr JointSystemCode operator*() const { return row_->code; }
+    constexpr JointSystemCode operator*() const { return (*row_).code; }
     constexpr Iterator& operator++() {
       ++row_;
       return *this;
@@ -450,7 +500,7 @@ public:
 constexpr JointSystemCodeRange JointSystemCodes() { return {}; }
 
 // The code of the first row: a new document's selected system.
-constexpr JointSystemCode FirstJointSystem() { return kJointSystems.begin()->code; }
+constexpr JointSystemCode FirstJointSystem() { return (*kJointSystems.begin()).code; }
 
 // The joint of a system code in the project given (null: none); null for any other code.
 std::unique_ptr<CJoint> MakeJointOfSystem(JointSystemCode code, const ProjectDesign* project = nullptr);

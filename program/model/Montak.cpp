@@ -295,7 +295,7 @@ double Montak::GetAs() const { return e > 0.0 ? ds * ds * kPi / 4.0 / e : 0.0; }
 // closely spaced (clear distance 8 ds > e − ds; in joint a also 8 ds > b − 2 ds) 1.4 below
 // ds 16 mm and 2.0 from 16 mm on; bars farther apart 1.0 below 16 mm and 1.4 from 16 mm on.
 double Montak::GetLapFactor(JointSystemCode jointType) const {
-  const JointSystem* system = FindJointSystem(jointType);
+  const auto system = FindJointSystem(jointType);
   const bool byWidth = system && system->Has(kCloseBarsByWidth);
   const bool close = 8.0 * ds > e - ds || (byWidth && 8.0 * ds > b - 2.0 * ds);
   const bool thick = ds > 0.016 - 1e-9;  // ds ≥ 16 mm
@@ -392,7 +392,7 @@ double Montak::GetSectionDrawOffset() const { return IsWideSectionType() ? 0.028
 // --- Check against a joint ---
 
 std::string Montak::CheckLimits(const ElementJoint& joint, bool fullCheck) const {
-  const JointSystem* system = FindJointSystem(joint.GetType());
+  const auto system = FindJointSystem(joint.GetType());
   const auto has = [system](SystemTraits what) { return system && system->Has(what); };
   const bool corbel = system && system->IsCorbel();
   const double A = joint.GetAnchorThickness();

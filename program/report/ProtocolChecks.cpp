@@ -202,7 +202,7 @@ void Protocol::OpenCheck(ReportStream& s, CheckHead head, unsigned groupText) co
       << HtmlEscape(c.Element->GetName()) << kThEnd << kTrEnd << kTHeadEnd;
   } else {
     // the heading names the joint's system (the group's name where there is no joint)
-    const JointSystem* system = c.Joint ? FindJointSystem(c.Joint->GetType()) : nullptr;
+    const std::optional<JointSystem> system = c.Joint ? FindJointSystem(c.Joint->GetType()) : std::nullopt;
     s << "<h5>" << c.Text(67) << " (" << c.Text(system ? system->reportNameText : groupText) << ")" << kColonBlank
       << "</h5>" << TableStart(c, false)
       << kTHead << kTHeadEnd;

@@ -58,12 +58,12 @@ long long Mm(double metres) { return MetresToMillimetres(metres); }
 
 // Name of the joint system in the report (its report name text).
 std::string SystemName(const ReportContext& c, JointSystemCode system) {
-  const JointSystem* row = FindJointSystem(system);
+  const auto row = FindJointSystem(system);
   return row ? c.Text(row->reportNameText) : kNbsp;
 }
 
 bool HasB1(JointSystemCode system) {
-  const JointSystem* row = FindJointSystem(system);
+  const auto row = FindJointSystem(system);
   return !(row && row->IsSlabSlab());
 }
 
@@ -341,7 +341,7 @@ void Protocol::WriteInputData(const ReportContext& c) {
     s << "; " << c.Text(kTextElementEccentricity) << " = ";
     s.Int(Mm(j.GetElementEccentricity(el))) << " mm; " << kBr;
   }
-  if (const JointSystem* row = FindJointSystem(system); row && row->HasSlab()) {
+  if (const auto row = FindJointSystem(system); row && row->HasSlab()) {
     s << "; L/B2 = ";
     s.Num(j.B2 > 0.0 ? j.GetLength() / j.B2 : 0.0);
   }

@@ -299,7 +299,7 @@ inline void WritePoorBondNote(ReportStream& s) {
 
 // The slab–slab systems d and f: two lap rows, no anchorage row.
 inline bool IsSlabSlab(JointSystemCode system) {
-  const JointSystem* row = FindJointSystem(system);
+  const auto row = FindJointSystem(system);
   return row && row->IsSlabSlab();
 }
 

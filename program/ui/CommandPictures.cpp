@@ -212,7 +212,7 @@ const std::map<JointSystemCode, SystemSection>& SystemSections() {
       CMONTAKDoc doc;
       for (const JointSystem& system : kJointSystems) {
         auto* drawing = dynamic_cast<DrawCJoint*>(doc.GetJointDrawing(system.code));
-        const JointSystem* row = drawing ? drawing->System() : nullptr;
+        const std::optional<JointSystem> row = drawing ? drawing->System() : std::nullopt;
         if (!row) continue;
         doc.SelectJointSystem(row->code, SystemSelection::kView);
         drawing->Build();

@@ -733,7 +733,7 @@ void FrameBars::ShowRibbonDropDown(wxRibbonButtonBarEvent& event) {
       // dialog bar and the drawing name it (the command's title without language texts).
       for (const ui::SystemCommand& system : ui::kSystemCommands) {
         if (system.gallery != command) continue;
-        const JointSystem* row = FindJointSystem(system.system);
+        const auto row = FindJointSystem(system.system);
         std::string name = row ? theApp().GetText(row->nameText) : std::string();
         if (name.empty()) name = strings.GetRibbonLabel(system.command).value_or("");
         menu.Append(WxCommandId(system.command), Utf8(name), Utf8(strings.GetPrompt(system.command)));

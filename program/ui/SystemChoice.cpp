@@ -77,12 +77,12 @@ bool ShowPicture(wxStaticBitmap* control, const std::string& path) {
 void SystemChoice::BindDialogBar() {
   wxWindow* bar = bars_.GetDialogBar();
   if (wxChoice* combo = Control<wxChoice>(bar, kSystemCombo)) {
-    // Each entry holds its system's row (FillSystemCombo).
+    // Each entry holds its system's command row (FillSystemCombo).
     combo->Bind(wxEVT_CHOICE, [this, combo](wxCommandEvent& e) {
       const int entry = e.GetSelection();
       if (entry < 0 || entry >= static_cast<int>(combo->GetCount())) return;
-      if (const auto* row = static_cast<const JointSystem*>(combo->GetClientData(static_cast<unsigned>(entry))))
-        SelectJointSystem(row->code, SystemSelection::kEdit);
+      if (const auto* row = static_cast<const ui::SystemCommand*>(combo->GetClientData(static_cast<unsigned>(entry))))
+        SelectJointSystem(row->system, SystemSelection::kEdit);
     });
     // A system is chosen for a document, and not while the drawing is printed.
     combo->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(frame_.GetActiveDoc() && !frame_.IsPrinting()); });
@@ -188,7 +188,8 @@ void SystemChoice::FillSystemCombo() {
   if (!combo || !doc) return;
   combo->Clear();
   for (const JointSystem& system : kJointSystems) {
-    const int entry = combo->Append(Utf8(theApp().GetText(system.nameText)), const_cast<JointSystem*>(&system));
+    const int entry = combo->Append(Utf8(theApp().GetText(system.nameText)),
+                                    const_cast<ui::SystemCommand*>(RowOfSystem(ui::kSystemCommands, system.code)));
     if (system.code == doc->GetSelSystem()) combo->SetSelection(entry);
   }
 }

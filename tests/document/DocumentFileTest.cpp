@@ -27,6 +27,7 @@
 #include "drawing/DrawUserTxt.h"
 #include "jointdrawing/DrawCJoint.h"
 #include "model/JointCOR.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ protected:
     static_assert(std::extent_v<decltype(b1)> == kSystemCount && std::extent_v<decltype(b2)> == kSystemCount &&
                   std::extent_v<decltype(h)> == kSystemCount && std::extent_v<decltype(lengths)> == kSystemCount);
     for (int i = 0; const JointSystem& system : kJointSystems) {
-      CJoint& j = *doc.GetJoint(system.code);
+      CJoint& j = RequiredJoint(doc, system.code);
       j.Length = lengths[i];
       j.B1 = b1[i];
       j.B2 = b2[i];
@@ -255,10 +256,10 @@ TEST_F(DocumentFileTest, WhatIsWrittenReadsBackAndWritesTheSame) {
   for (const JointSystem& system : kJointSystems) {
     SCOPED_TRACE(system.key.text);
     const JointSystemCode i = system.code;
-    EXPECT_EQ(back.GetJoint(i)->GetType(), system.code);
-    EXPECT_EQ(back.GetJoint(i)->Element, doc.GetJoint(i)->Element);  // every joint's element, not only the selected one
-    EXPECT_EQ(*back.GetJoint(i), *doc.GetJoint(i));
-    EXPECT_EQ(back.GetJoint(i)->GetShearLine(), doc.GetJoint(i)->GetShearLine());  // the line each joint designs along
+    EXPECT_EQ(RequiredJoint(back, i).GetType(), system.code);
+    EXPECT_EQ(RequiredJoint(back, i).Element, RequiredJoint(doc, i).Element);  // every joint's element, not only the selected one
+    EXPECT_EQ(RequiredJoint(back, i), RequiredJoint(doc, i));
+    EXPECT_EQ(RequiredJoint(back, i).GetShearLine(), RequiredJoint(doc, i).GetShearLine());  // the line each joint designs along
     auto* drawing = dynamic_cast<DrawCJoint*>(back.GetJointDrawing(i));
     ASSERT_NE(drawing, nullptr);
     EXPECT_EQ(drawing->GetJoint(), back.GetJoint(i));
@@ -511,7 +512,7 @@ TEST_F(DocumentFileTest, AFileOfSeveralSystemsOpensAndIsWrittenAsItWas) {
   EXPECT_DOUBLE_EQ(doc.GetJoint(kWSE)->ShearLine.LValue, 10.0);
   for (int i = 0; const JointSystemCode system : JointSystemCodes()) {
     SCOPED_TRACE(i);
-    EXPECT_DOUBLE_EQ(doc.GetJoint(system)->GetDesignShearForce(), 45.0 + 10.0 * i);
+    EXPECT_DOUBLE_EQ(RequiredJoint(doc, system).GetDesignShearForce(), 45.0 + 10.0 * i);
     ++i;
   }
   // e: T11 085 centred in B2 0.18, d = 0.18 − 0.0475 − 0.0125 − 0.004 = 0.116, vRd,c =
@@ -588,7 +589,7 @@ TEST_F(DocumentFileTest, OpenDesignsEveryJointOnce) {
   doc.Project.ConcreteName = "C30/37";
   static_assert(std::size(rows) == kSystemCount, "one row per joint system");
   for (const Row* row = rows; const JointSystemCode system : JointSystemCodes()) {
-    CJoint& joint = *doc.GetJoint(system);
+    CJoint& joint = RequiredJoint(doc, system);
     joint.SetLength(row->length);
     joint.SetSL800(row->rule == Pieces::k800);
     joint.SetStandardLength1200(row->rule == Pieces::k1200);
@@ -609,7 +610,7 @@ TEST_F(DocumentFileTest, OpenDesignsEveryJointOnce) {
   EXPECT_EQ(back.GetSelSystem(), kSSD);
   for (const Row* row = rows; const JointSystem& system : kJointSystems) {
     SCOPED_TRACE(system.key.text);
-    const CJoint& joint = *back.GetJoint(system.code);
+    const CJoint& joint = RequiredJoint(back, system.code);
     ASSERT_EQ(joint.Layout().ElementLengths.GetCount(), static_cast<int>(row->pieces.size()));
     for (int k = 0; k < joint.Layout().ElementLengths.GetCount(); ++k)
       EXPECT_NEAR(joint.Layout().ElementLengths[k], row->pieces[static_cast<std::size_t>(k)], 1e-9) << k;
@@ -618,7 +619,7 @@ TEST_F(DocumentFileTest, OpenDesignsEveryJointOnce) {
     // Agreement with the saved document: the opened one designs with the file's concrete.
     const double vRd = joint.GetResistance(kResistanceGoverning, &joint.Element, false);
     EXPECT_GT(vRd, 0.0);
-    const CJoint& saved = *doc.GetJoint(system.code);
+    const CJoint& saved = RequiredJoint(doc, system.code);
     EXPECT_DOUBLE_EQ(vRd, saved.GetResistance(kResistanceGoverning, &saved.Element, false));
     ++row;
   }
@@ -1001,6 +1002,6 @@ TEST_F(DocumentFileTest, ANewDocumentHasItsSevenDesignedJoints) {
     const auto* drawing = dynamic_cast<const DrawCJoint*>(doc.GetJointDrawing(system.code));
     ASSERT_NE(drawing, nullptr);
     EXPECT_EQ(drawing->GetJoint(), doc.GetJoint(system.code));
-    EXPECT_GT(doc.GetJoint(system.code)->Layout().ElementLengths.GetCount(), 0);  // the design laid out its elements
+    EXPECT_GT(RequiredJoint(doc, system.code).Layout().ElementLengths.GetCount(), 0);  // the design laid out its elements
   }
 }

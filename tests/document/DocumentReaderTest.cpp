@@ -16,6 +16,7 @@
 #include "drawing/DrawUserTxt.h"
 #include "jointdrawing/DrawCJoint.h"
 #include "SystemTables.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -435,9 +436,9 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
          const std::unique_ptr<CJoint> fresh = MakeJointOfSystem(kLastSystem);
          for (const JointSystem& system : kJointSystems) {
            SCOPED_TRACE(system.key.text);
-           EXPECT_EQ(d.GetJoint(system.code)->Length, system.code == kLastSystem ? fresh->Length : 1.5);
+           EXPECT_EQ(RequiredJoint(d, system.code).Length, system.code == kLastSystem ? fresh->Length : 1.5);
          }
-         EXPECT_EQ(d.GetJoint(kLastSystem)->B2, fresh->B2);
+         EXPECT_EQ(RequiredJoint(d, kLastSystem).B2, fresh->B2);
        }},
       // A count below the lines the file holds (3, or 0, with every system's line): every joint is
       // read as the file holds it (none at its defaults, which a save would write over the

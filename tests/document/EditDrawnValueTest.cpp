@@ -18,6 +18,7 @@
 #include "model/JointSystems.h"
 #include "model/JointWWA.h"
 #include "model/Montak.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_F(EditDrawnValueTest, EachCodeEditsThePagesValue) {
   CMONTAKDoc doc(&host);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CJoint& joint = *doc.GetJoint(c.system);
+    CJoint& joint = RequiredJoint(doc, c.system);
     joint.Perp = c.perp;
     const DrawnTarget target = DrawnTargetOf(joint, c.system, c.code);
     EXPECT_EQ(target.kind, c.kind);
@@ -85,7 +86,7 @@ TEST_F(EditDrawnValueTest, EachCodeEditsThePagesValue) {
 TEST_F(EditDrawnValueTest, TheEditorShowsThePagesValue) {
   CMONTAKDoc doc(&host);
   for (const JointSystemCode system : JointSystemCodes()) {
-    const CJoint& joint = *doc.GetJoint(system);
+    const CJoint& joint = RequiredJoint(doc, system);
     for (int code : {kEditB2, kEditCv2, kEditCv3, kEditCorbelCvr, kEditShearForce, kEditNormalForce, kEditMoment,
                      kEditAnchorThickness, kEditAnchorCover, kEditCorbelLc}) {
       const DrawnTarget target = DrawnTargetOf(joint, system, code);
@@ -457,7 +458,7 @@ TEST_F(DrawnLimitsTest, EditorBoundsPassTheJointsLimitsAfterSaveAndLoad) {
       view.document = &doc;
       host.activeView = &view;
       doc.SelectJointSystem(c.system, SystemSelection::kView);
-      CJoint& joint = *doc.GetJoint(c.system);
+      CJoint& joint = RequiredJoint(doc, c.system);
       DrawnValue value;
       ASSERT_TRUE(GetDrawnValue(joint, DrawnTargetOf(joint, c.system, c.code), value));
       ASSERT_TRUE(value.limited);
@@ -475,7 +476,7 @@ TEST_F(DrawnLimitsTest, EditorBoundsPassTheJointsLimitsAfterSaveAndLoad) {
       EXPECT_LE(stored, c.upper(joint));
 
       const auto read = Read(doc.BuildDocText(nullptr));
-      const CJoint& again = *read->GetJoint(c.system);
+      const CJoint& again = RequiredJoint(*read, c.system);
       EXPECT_DOUBLE_EQ(c.stored(again), stored);
       EXPECT_GE(c.stored(again), c.lower(again));
       EXPECT_LE(c.stored(again), c.upper(again));

@@ -19,6 +19,7 @@
 #include "model/Function.h"
 #include "model/Joint.h"
 #include "model/JointSystems.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ protected:
     ASSERT_TRUE(doc_->OnNewDocument());
   }
   CMONTAKDoc& Doc() { return *doc_; }
-  CJoint& Joint(JointSystemCode code) { return *doc_->GetJoint(code); }
+  CJoint& Joint(JointSystemCode code) { return RequiredJoint(*doc_, code); }
 
   // The system selected and its shear-reinforcement kind set on its page.
   void Select(JointSystemCode code, int kind) {
@@ -337,7 +338,7 @@ TEST_F(JointShearLines, EachJointsLineComesBackFromItsFile) {
   ExpectSamePoints(back.GetJoint(kWSE)->ShearLine, e);
   EXPECT_EQ(back.GetJoint(kSSD)->ShearLine, d);
   for (JointSystemCode code : {kWSC, kWSE, kSSD})
-    EXPECT_DOUBLE_EQ(back.GetJoint(code)->GetDesignShearForce(), Joint(code).GetDesignShearForce());
+    EXPECT_DOUBLE_EQ(RequiredJoint(back, code).GetDesignShearForce(), Joint(code).GetDesignShearForce());
   ASSERT_TRUE(back.WriteDocFile(Path("again.mtk"), nullptr));
   EXPECT_EQ(ReadText(Path("again.mtk")), text);
 }

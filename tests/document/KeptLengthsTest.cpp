@@ -17,6 +17,7 @@
 #include "inputrules/ShearPageRules.h"
 #include "model/QSROptions.h"
 #include "model/ElementVerdict.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ protected:
   // which element took which length in its place. No element is named as replaced by itself.
   static void ExpectKeptOrTold(const CMONTAKDoc& doc, const JointEditResult& change, const InfoCapture& messages,
                                const std::string& before, ElementLength which, double typed) {
-    const CJoint& joint = *doc.GetJoint(doc.GetSelSystem());
+    const CJoint& joint = RequiredJoint(doc, doc.GetSelSystem());
     const std::string now = joint.Element.GetName();
     const double length = GetElementLength(joint, which);
     EXPECT_TRUE(JudgeElement(joint, joint.Element).Passes()) << now;

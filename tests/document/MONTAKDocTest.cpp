@@ -16,6 +16,7 @@
 #include "drawing/DxfWriter.h"
 #include "drawing/FakeView.h"
 #include "jointdrawing/DrawCJoint.h"
+#include "RequiredJoint.h"
 
 class MONTAKDocTest : public DocumentFixture {};
 
@@ -83,7 +84,7 @@ TEST_F(MONTAKDocTest, ANewDocumentHoldsItsListsInOrder) {
   ASSERT_EQ(doc.GetDrawings().GetCount(), kSystemCount);
   for (const JointSystem& system : kJointSystems) {
     const JointSystemCode i = system.code;
-    EXPECT_EQ(doc.GetJoint(i)->GetType(), system.code);
+    EXPECT_EQ(RequiredJoint(doc, i).GetType(), system.code);
     auto* drawing = dynamic_cast<DrawCJoint*>(doc.GetJointDrawing(i));
     ASSERT_NE(drawing, nullptr);
     EXPECT_EQ(drawing->GetJoint(), doc.GetJoint(i));
@@ -659,7 +660,7 @@ TEST_F(MONTAKDocTest, TwoDocumentsTwoDesigns) {
     CMONTAKDoc doc(&host);
     doc.Project.ConcreteName = concretes[k];
     doc.DesignChanged();
-    for (std::size_t i = 0; const JointSystemCode system : JointSystemCodes()) alone[k][i++] = governing(*doc.GetJoint(system));
+    for (std::size_t i = 0; const JointSystemCode system : JointSystemCodes()) alone[k][i++] = governing(RequiredJoint(doc, system));
   }
   CMONTAKDoc low(&host);
   CMONTAKDoc high(&host);
@@ -670,8 +671,8 @@ TEST_F(MONTAKDocTest, TwoDocumentsTwoDesigns) {
   low.DesignAllJoints();  // designing one again leaves the other's results
   for (int i = 0; const JointSystemCode system : JointSystemCodes()) {
     SCOPED_TRACE(i);
-    const double vLow = governing(*low.GetJoint(system));
-    const double vHigh = governing(*high.GetJoint(system));
+    const double vLow = governing(RequiredJoint(low, system));
+    const double vHigh = governing(RequiredJoint(high, system));
     EXPECT_NE(vLow, vHigh);
     // Agreement with a document alone with the same concrete.
     EXPECT_DOUBLE_EQ(vLow, alone[0][static_cast<std::size_t>(i)]);

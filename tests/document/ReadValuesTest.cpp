@@ -11,6 +11,7 @@
 #include "model/Function.h"
 #include "model/Joint.h"
 #include "model/JointSystems.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -56,11 +57,11 @@ TEST_F(ReadValues, WhatThePagesWouldNotTakeIsBroughtWithinThemWithOneWarning) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string path = Written("bad.mtk", [&](CMONTAKDoc& doc) { c.set(doc, *doc.GetJoint(c.system)); });
+    const std::string path = Written("bad.mtk", [&](CMONTAKDoc& doc) { c.set(doc, RequiredJoint(doc, c.system)); });
     WarningCapture warnings;
     CMONTAKDoc back(&host);
     ASSERT_TRUE(back.OnOpenDocument(path));
-    EXPECT_NEAR(c.read(back, *back.GetJoint(c.system)), c.held, 1e-12);
+    EXPECT_NEAR(c.read(back, RequiredJoint(back, c.system)), c.held, 1e-12);
     ASSERT_EQ(warnings.warnings.size(), 1u);
     const std::string& warning = warnings.warnings[0];
     EXPECT_NE(warning.find(path), std::string::npos) << warning;
@@ -280,7 +281,7 @@ TEST_F(ReadValues, EveryValueThePageTakesAtItsLimitsReadsWithoutAWordForEverySys
         bool typed = false;
         const std::string path = Written("limits.mtk", [&](CMONTAKDoc& doc) {
           doc.SelectJointSystem(system.code, SystemSelection::kView);
-          CJoint& joint = *doc.GetJoint(system.code);
+          CJoint& joint = RequiredJoint(doc, system.code);
           const ControlState shown = layoutFor(system.code, LayoutFlagsOf(joint, system.code),
                                                [](unsigned) { return std::string(); })[EditOf(value)];
           double lower = 0.0, top = 0.0;

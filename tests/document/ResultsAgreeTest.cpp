@@ -26,6 +26,7 @@
 #include "inputrules/ElementChoice.h"
 #include "inputrules/InputNumbers.h"
 #include "inputrules/SystemPageRules.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -196,7 +197,7 @@ TEST_F(ResultsAgree, ListDrawingAndReportShowTheJointsResult) {
     auto doc = std::make_unique<CMONTAKDoc>(&host);
     ASSERT_TRUE(doc->OnNewDocument());
     doc->SelectJointSystem(system, SystemSelection::kView);
-    CJoint& joint = *doc->GetJoint(system);
+    CJoint& joint = RequiredJoint(*doc, system);
     auto* drawing = dynamic_cast<DrawCJoint*>(doc->GetJointDrawing(system));
     ASSERT_NE(drawing, nullptr);
     for (int n = 0; n < kJointsPerSystem; ++n, ++joints) {

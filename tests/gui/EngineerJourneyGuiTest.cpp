@@ -756,7 +756,7 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
   const auto pageOf = [&frame, &doc] {
     frame->ShowInputSheet();
     Settle();
-    const JointSystem* system = FindJointSystem(doc->GetSelSystem());
+    const auto system = FindJointSystem(doc->GetSelSystem());
     SystemPage2* page = system && system->CorbelPage() ? frame->Sheets().m_pCorbelPage.get() : frame->Sheets().m_pSystemPage.get();
     const PageValues values = page && page->GetWindow() ? ReadSystemPage(*page->GetWindow()) : PageValues{};
     frame->Sheets().HideInputSheet();

@@ -84,7 +84,7 @@ protected:
   CMONTAKDoc& Doc() { return *frame_->GetDocument(); }
   CJoint& Joint() { return *Doc().GetCurrentJoint(); }
   SystemPage2* Page() {
-    const JointSystem* system = FindJointSystem(Doc().GetSelSystem());
+    const auto system = FindJointSystem(Doc().GetSelSystem());
     return system && system->CorbelPage() ? frame_->Sheets().m_pCorbelPage.get() : frame_->Sheets().m_pSystemPage.get();
   }
   // The joint length's edit L on the input page (null while the page has no window).

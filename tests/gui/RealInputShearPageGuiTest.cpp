@@ -51,7 +51,7 @@ protected:
     if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
   }
   SystemPage2& SystemPage() {
-    const JointSystem* system = FindJointSystem(frame_->GetDocument()->GetSelSystem());
+    const auto system = FindJointSystem(frame_->GetDocument()->GetSelSystem());
     return system && system->CorbelPage() ? *frame_->Sheets().m_pCorbelPage : *frame_->Sheets().m_pSystemPage;
   }
   // A button of a page of the input sheet pressed, as its click sends it (the page's buttons
@@ -87,7 +87,7 @@ TEST_F(ShearPageRealInputGui, TheSystemPageAfterTheShearPageShowsTheSystemsDrawi
   ASSERT_TRUE(SendCommand(*frame_, cmd::kDrawDim));
   const DisplayFlags own = doc->CurrentDisplay;
   ASSERT_FALSE(own == DisplayFlags::SystemPreset());
-  const JointSystem& slabD = *FindJointSystem(JointSystemCode::kSlabSlabD);
+  const JointSystem slabD = *FindJointSystem(JointSystemCode::kSlabSlabD);
   for (const JointSystem& system : kJointSystems) {
     SCOPED_TRACE(system.key.text);
     // The system's own shear page, or that of slab–slab d for a system without one.
@@ -153,7 +153,7 @@ TEST_F(ShearPageRealInputGui, TheSystemPageAfterTheShearPageShowsTheSystemsDrawi
 // preview's Print with the system's display switches and text layers.
 TEST_F(ShearPageRealInputGui, EveryRoadShowsTheSystemsDrawingBackFromTheShearPage) {
   if (RanInAProcessOfItsOwn()) return;
-  const JointSystem& slabD = *FindJointSystem(JointSystemCode::kSlabSlabD);
+  const JointSystem slabD = *FindJointSystem(JointSystemCode::kSlabSlabD);
   auto dxf = [this](const std::string& name) {
     const std::string path = (folder_ / name).string();
     std::string bytes;

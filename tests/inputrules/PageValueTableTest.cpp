@@ -22,6 +22,7 @@
 #include "model/JointCOR.h"
 #include "model/QSROptions.h"
 #include "SystemTables.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ TEST_F(PageValueTableJointTest, TypedValuesReadBackOnEverySystemThatShowsThem) {
     for (int v = 0; v < kPageValueCount; ++v) {
       const PageValueRow& row = PageValueRows()[v];
       NewJoints joints;
-      CJoint& joint = *joints.GetJoint(system);
+      CJoint& joint = RequiredJoint(joints, system);
       const ControlState state = layoutFor(system, LayoutFlagsOf(joint, system), &Text).at(row.edit);
       if (!state.shown || !state.enabled) continue;
       SCOPED_TRACE(std::string(row.name) + " in system " + each.key.text);
@@ -185,7 +186,7 @@ TEST_F(PageValueTableJointTest, LimitsHoldAsTheRowsSay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     NewJoints joints;
-    CJoint& joint = *joints.GetJoint(c.system);
+    CJoint& joint = RequiredJoint(joints, c.system);
     const EditResult result =
         ApplyPageEdit(joint, joint.ShearLine, c.value, c.typed, ReadPageValue(joint, c.value));
     EXPECT_EQ(result.outcome, c.outcome);

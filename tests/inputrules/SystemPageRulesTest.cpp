@@ -13,6 +13,7 @@
 #include "inputrules/SystemPageRules.h"
 #include "model/JointCOR.h"
 #include "SystemTables.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ TEST_F(SystemPageRulesTest, MembersAndCoversKeepTheirSystemsLimits) {
   NewJoints joints;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(FindJointSystem(c.code)->key.text) + (c.perp ? " Perp" : ""));
-    CJoint& joint = *joints.GetJoint(c.code);
+    CJoint& joint = RequiredJoint(joints, c.code);
     joint.Perp = c.perp;
     const auto limits = [&](PageValue value) {
       std::pair<double, double> bounds{-1.0, -1.0};
@@ -308,7 +309,7 @@ TEST_F(SystemPageRulesTest, TypedValuesClampStoreOrAreRefused) {
   for (const EditCase& c : cases) {
     SCOPED_TRACE(c.name);
     NewJoints joints;
-    CJoint& joint = *joints.GetJoint(c.system);
+    CJoint& joint = RequiredJoint(joints, c.system);
     const double before = ReadPageValue(joint, c.value);
     const EditResult result = ApplyPageEdit(joint, joint.ShearLine, c.value, c.typed, before);
     EXPECT_EQ(result.outcome, c.outcome);
@@ -402,7 +403,7 @@ TEST_F(SystemPageRulesTest, SpinsStepInWholeMillimetresWithinTheEditsBounds) {
   for (const SpinCase& c : cases) {
     SCOPED_TRACE(c.name);
     NewJoints joints;
-    CJoint& joint = *joints.GetJoint(c.system);
+    CJoint& joint = RequiredJoint(joints, c.system);
     c.prepare(joint);
     EXPECT_EQ(ApplyPageSpin(joint, joint.ShearLine, c.value, c.up), c.changed);
     EXPECT_NEAR(c.stored(joint), c.expected, 1e-12);

@@ -31,7 +31,7 @@ protected:
       std::unique_ptr<DrawCJoint>& drawing = drawings[system.code];
       drawing = MakeJointDrawing(system.code);
       drawing->Doc = &doc;
-      drawing->SetJoint(doc.GetJoint(system.code));
+      drawing->SetJoint(&RequiredJoint(doc, system.code));
     }
   }
   // Wall–slab c becomes a joint with fixed resistances and shear bars (so it uses the

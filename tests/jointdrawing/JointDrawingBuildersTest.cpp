@@ -22,7 +22,7 @@ TEST(JointDrawingBuilders, EachSystemHasItsDrawing) {
     SCOPED_TRACE(system.key.text);
     const std::unique_ptr<DrawCJoint> drawing = MakeJointDrawing(system.code);
     ASSERT_NE(drawing, nullptr);
-    EXPECT_EQ(drawing->System(), &system);
+    EXPECT_EQ(drawing->System(), system);
     EXPECT_EQ(drawing->Builder().system, system.code);
   }
   EXPECT_EQ(MakeJointDrawing(JointSystemCode::kNone), nullptr);

@@ -35,6 +35,7 @@
 #include "FakeDoc.h"
 #include "FakeView.h"
 #include "ShearResultEdit.h"
+#include "RequiredJoint.h"
 
 // The model's view of the fake document: its section scale.
 class FakeJointDocument : public JointDocument {
@@ -149,11 +150,11 @@ protected:
   void TearDown() override { SetDesignContext(previous); }
 
   // The selected joint.
-  CJoint& Joint() { return *doc.GetJoint(doc.selJoint); }
+  CJoint& Joint() { return RequiredJoint(doc, doc.selJoint); }
   // Selects the joint of a system.
   CJoint& Select(JointSystemCode system) {
     doc.selJoint = system;
-    return *doc.GetJoint(system);
+    return RequiredJoint(doc, system);
   }
 
   DesignContext context;

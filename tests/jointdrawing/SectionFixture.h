@@ -11,6 +11,7 @@
 #include "jointdrawing/ChildOutput.h"
 #include "PtAssert.h"
 #include "JointDrawingFixture.h"
+#include "RequiredJoint.h"
 
 class SectionFixture : public JointDrawingFixture {
 protected:
@@ -20,9 +21,10 @@ protected:
     section.SetLayer("JointsSection");
     section.SetTextStyle("CJoints");
     section.SetDimStyle("CJoints");
-    section.Joint = doc.GetJoint(index);
+    CJoint& joint = RequiredJoint(doc, index);
+    section.Joint = &joint;
     section.SectionScale = doc.GetSectionScale();
-    return *doc.GetJoint(index);
+    return joint;
   }
 
   // Whether the list paints, and writes to DXF, the child (any of its entries).

@@ -3,6 +3,7 @@
 #include "jointdrawing/DrawLeftSection.h"
 #include "jointdrawing/DrawRightSection.h"
 #include "SectionFixture.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST_F(SectionOutputTest, EverySystemPaintsAndWritesInBothPresets) {
       const JointSystemCode index = system.code;
       doc.displayFlags = preset.flags;
       doc.selJoint = index;
-      CJoint& joint = *doc.GetJoint(index);
+      CJoint& joint = RequiredJoint(doc, index);
       joint.ShearReinfType = preset.shearReinfType;
       joint.vz = 25.0;
       joint.nx = 5.0;

@@ -96,13 +96,13 @@ void ListChildren(const ChildOutputs& children, std::string& out) {
 }  // namespace
 
 std::string SceneName(JointSystemCode system, SceneKind kind) {
-  const JointSystem* row = FindJointSystem(system);
+  const auto row = FindJointSystem(system);
   std::string folder = row ? row->pictureFolder : "none/";
   folder.pop_back();
   // A system that shares its picture folder with a row before it adds its short name, so that
   // no two systems' files have one name.
   for (const JointSystem& earlier : kJointSystems) {
-    if (&earlier == row) break;
+    if (row == earlier) break;
     if (std::string(earlier.pictureFolder) == row->pictureFolder) {
       folder += std::string("-") + row->key.text;
       break;

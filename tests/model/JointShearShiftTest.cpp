@@ -128,7 +128,7 @@ TEST_F(JointShearShiftTest, EverySlabSystemAndStateShiftsItsResistancesTogether)
   };
   for (const System& system : systems) {
     for (const State& state : states) {
-      const JointSystem& row = *FindJointSystem(system.code);
+      const JointSystem row = *FindJointSystem(system.code);
       SCOPED_TRACE(std::string(row.key.text) + ", " + state.name);
       std::unique_ptr<CJoint> joint = MakeJointOfSystem(system.code, &project);
       const Montak box = Box(system.type, 0.11, 0.010, 0.3, 0.6);

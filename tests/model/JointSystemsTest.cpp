@@ -1,5 +1,6 @@
 // The joint-system registry: one row per system, numbered without gaps, each making a joint
 // of its own code, and traits that agree with what the joints answer.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "model/Joint.h"
 #include "model/JointSystems.h"
 #include "JointFixture.h"
+#include "RequiredJoint.h"
 #include "SystemTables.h"
 
 namespace {
@@ -27,20 +29,41 @@ TEST_F(JointSystemsTest, CodesFindTheirRow) {
   int count = 0;
   for (const JointSystem& row : kJointSystems) {
     SCOPED_TRACE(row.key.text);
-    EXPECT_EQ(FindJointSystem(row.code), &row);
+    EXPECT_EQ(FindJointSystem(row.code), row);
+    EXPECT_STREQ(FindJointSystem(row.code)->key.text, row.key.text);
     EXPECT_NE(row.code, JointSystemCode::kNone);
-    for (const JointSystem& other : kJointSystems) EXPECT_EQ(row.code == other.code, &row == &other) << other.key.text;
+    int same = 0;
+    for (const JointSystem& other : kJointSystems) same += other == row;
+    EXPECT_EQ(same, 1);
     ++count;
   }
   EXPECT_EQ(count, kSystemCount);
-  EXPECT_EQ(FirstJointSystem(), kJointSystems.begin()->code);
+  EXPECT_EQ(FirstJointSystem(), (*kJointSystems.begin()).code);
   EXPECT_EQ(JointSystemCode(), JointSystemCode::kNone);  // a code not given is none
-  EXPECT_EQ(FindJointSystem(JointSystemCode::kNone), nullptr);
+  EXPECT_FALSE(FindJointSystem(JointSystemCode::kNone));
   EXPECT_EQ(MakeJointOfSystem(JointSystemCode::kNone), nullptr);
 }
 
 // A map or set keyed by a code keeps the rows' order, none before every row, whatever order
 // the codes came in; the order is strict (no code before itself, never both ways).
+// A test's message names a system by its row's short name, not by the bytes of its code;
+// a joint a test requires of a document that lacks it fails the test naming the system and
+// stops it (MissingJoint), where the null joint used ended the whole test program.
+TEST(JointSystemsInTests, ACodePrintsAsItsShortName) {
+  for (const JointSystem& system : kJointSystems) EXPECT_EQ(::testing::PrintToString(system.code), system.key.text);
+  EXPECT_EQ(::testing::PrintToString(JointSystemCode::kNone), "none");
+  EXPECT_EQ(::testing::PrintToString(*FindJointSystem(kCOR)), "COR");
+}
+
+TEST(JointSystemsInTests, AMissingJointFailsNamingItsSystem) {
+  struct Holder {
+    CJoint* GetJoint(JointSystemCode system) const { return system == kWSC ? joint.get() : nullptr; }
+    std::unique_ptr<CJoint> joint = MakeJointOfSystem(kWSC);
+  } holder;
+  EXPECT_EQ(&RequiredJoint(holder, kWSC), holder.joint.get());
+  EXPECT_NONFATAL_FAILURE(EXPECT_THROW(RequiredJoint(holder, kCOR), MissingJoint), "no joint of the system COR");
+}
+
 TEST_F(JointSystemsTest, MapsKeyedByACodeFollowTheRows) {
   std::vector<JointSystemCode> inRowOrder = {JointSystemCode::kNone};
   for (const JointSystem& row : kJointSystems) inRowOrder.push_back(row.code);
@@ -99,8 +122,8 @@ TEST_F(JointSystemsTest, TraitsOfEachSystem) {
   static_assert(HasOneRowPerJointSystem(cases, &Case::code), "one case per joint system");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    const JointSystem* row = FindJointSystem(c.code);
-    ASSERT_NE(row, nullptr);
+    const auto row = FindJointSystem(c.code);
+    ASSERT_TRUE(row.has_value());
     EXPECT_EQ(std::string(row->key.text), c.key);
     EXPECT_EQ(row->family, c.family);
     EXPECT_EQ(row->HasWall(), c.wall);
@@ -323,7 +346,7 @@ TEST_F(JointSystemsTest, PageRowsOfEachSystem) {
   static_assert(HasOneRowPerJointSystem(cases, &Case::code), "one case per joint system");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    const JointSystem& row = *FindJointSystem(c.code);
+    const JointSystem row = *FindJointSystem(c.code);
     EXPECT_EQ(row.Shows(kPagePerp), c.perp);
     EXPECT_EQ(row.Shows(kPageSlabLeft), c.slabLeft);
     EXPECT_EQ(row.Shows(kPageB1), c.b1);
@@ -368,7 +391,7 @@ TEST_F(JointSystemsTest, ElementTypesOfEachRowForAPlainJoint) {
   };
   static_assert(HasOneRowPerJointSystem(cases, &Case::code), "one case per joint system");
   for (const Case& c : cases) {
-    const JointSystem& row = *FindJointSystem(c.code);
+    const JointSystem row = *FindJointSystem(c.code);
     SCOPED_TRACE(row.key.text);
     const ElementTypeFlags plain;
     const ElementTypeList list = row.elementTypes->list(plain);

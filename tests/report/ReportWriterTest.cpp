@@ -117,7 +117,7 @@ TEST_F(ReportWriterTest, EverySystemKeyLinesAndHtml5lib) {
       }
       EXPECT_TRUE(Has(page, "<td class=\"frm\" align=\"center\">" + el->GetName()));  // element table
       const double vRd = j.GetGoverningResistance(el, 1, 0);
-      const JointSystem& system = *FindJointSystem(c.system);
+      const JointSystem system = *FindJointSystem(c.system);
       if (system.IsWallWall()) {
         EXPECT_TRUE(Has(page, "min(v<sub>Rdi.max</sub>; v<sub>Rdi</sub>; v<sub>Rd.h</sub>; v<sub>Rd.ls</sub>) = <b>" +
                                   Fmt(vRd, 2, sep) + " kN/m</b>"));
