@@ -56,7 +56,7 @@ protected:
   }
   // The system page, or the corbel's.
   wxWindow& Page() {
-    const JointSystem* system = FindJointSystem(frame_->GetDocument()->GetSelSystem());
+    const auto system = FindJointSystem(frame_->GetDocument()->GetSelSystem());
     return *(system && system->CorbelPage() ? frame_->Sheets().m_pCorbelPage : frame_->Sheets().m_pSystemPage)->GetWindow();
   }
   template <class T>
