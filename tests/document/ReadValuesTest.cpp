@@ -31,6 +31,17 @@ protected:
     EXPECT_TRUE(doc.WriteDocFile(path, nullptr));
     return path;
   }
+  // Wall–slab c designed with bars along a line 90 → 20 kN/m over 1 m, its vEd 50 below the
+  // line's start: a read raises vEd to 90.
+  static void RaiseVEdByTheLine(CMONTAKDoc& d) {
+    CJoint& c = *d.GetJoint(kWSC);
+    c.ShearReinfType = kShearReinfBars;
+    c.ShearLine.Type = Function::kLinear;
+    c.ShearLine.LValue = 90.0;
+    c.ShearLine.RValue = 20.0;
+    c.ShearLine.Length = 1.0;
+    c.vz = 50.0;
+  }
 };
 
 TEST_F(ReadValues, WhatThePagesWouldNotTakeIsBroughtWithinThemWithOneWarning) {
@@ -122,17 +133,7 @@ TEST_F(ReadValues, AReadThatChangedAValueMarksTheDocument) {
       {"B2 held", [](CMONTAKDoc& d) { d.GetJoint(kWSC)->B2 = -5.25; }, ": B2 = -5250 mm became 100 mm\n"},
       {"concrete unknown", [](CMONTAKDoc& d) { d.Project.ConcreteName = "C99/99"; },
        "Concrete \"C99/99\" is not in the material file: C20/25\n"},
-      {"vEd followed the line",
-       [](CMONTAKDoc& d) {
-         CJoint& c = *d.GetJoint(kWSC);
-         c.ShearReinfType = kShearReinfBars;
-         c.ShearLine.Type = Function::kLinear;
-         c.ShearLine.LValue = 90.0;
-         c.ShearLine.RValue = 20.0;
-         c.ShearLine.Length = 1.0;
-         c.vz = 50.0;
-       },
-       ": vEd = 50.00 kN/m \u2192 90.00 kN/m\n"},
+      {"vEd followed the line", RaiseVEdByTheLine, ": vEd = 50.00 kN/m \u2192 90.00 kN/m\n"},
       {"nothing changed", [](CMONTAKDoc& d) { d.Project.ConcreteName = "C30/37"; }, nullptr},
   };
   for (const Case& c : cases) {
@@ -161,15 +162,7 @@ TEST_F(ReadValues, AReadThatChangedAValueMarksTheDocument) {
 // it replaces the file, or a print run printed nothing; in the run's language. Before, two
 // boxes came, the second without the first's ending.
 TEST_F(ReadValues, ADamagedFileWhoseLineRaisesVEdIsToldInOneMessage) {
-  const std::string path = Written("damaged.mtk", [](CMONTAKDoc& d) {
-    CJoint& c = *d.GetJoint(kWSC);
-    c.ShearReinfType = kShearReinfBars;
-    c.ShearLine.Type = Function::kLinear;
-    c.ShearLine.LValue = 90.0;
-    c.ShearLine.RValue = 20.0;
-    c.ShearLine.Length = 1.0;
-    c.vz = 50.0;
-  });
+  const std::string path = Written("damaged.mtk", RaiseVEdByTheLine);
   {
     std::string text = ReadText(path);
     const std::size_t start = text.find("[RCSS]\r\n");
