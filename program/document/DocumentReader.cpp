@@ -537,7 +537,7 @@ bool DocumentReader::ParseJointSystems() {
       continue;
     }
     std::unique_ptr<CJoint> joint = system->make(&doc_.Project);
-    if (!ReadJointRecord(*joint, line, version_)) {
+    if (!joint || !ReadJointRecord(*joint, line, version_)) {
       whole = false;
       continue;
     }

@@ -14,6 +14,7 @@
 #include "model/JointCOR.h"
 #include "model/JointSystems.h"
 #include "SystemTables.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST_F(ShippedCatalogTest, EverySystemChoosesAFittingElementAtItsDefaults) {
   static_assert(HasOneRowPerJointSystem(cases, &Case::code), "the element of every joint system");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.system);
-    std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.code);
+    std::unique_ptr<CJoint> joint = MadeJoint(c.code);
     joint->SetProject(&project);
     const Montak& element = joint->Element;
     EXPECT_EQ(element.MontakType, c.type);
@@ -106,7 +107,7 @@ TEST_F(ShippedCatalogTest, ElementChoiceWithShearReinforcementJudgesEachElementW
   for (const Case& c : cases) {
     for (bool designedBefore : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (designedBefore ? ", designed before" : ", not designed before"));
-      std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.code);
+      std::unique_ptr<CJoint> joint = MadeJoint(c.code);
       joint->SetProject(&project);
       joint->ShearReinfType = c.kind;
       joint->B2 = c.B2;
@@ -167,7 +168,7 @@ TEST_F(ShippedCatalogTest, ThickSlabsFindATypeThreeElement) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.system);
-    std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.code);
+    std::unique_ptr<CJoint> joint = MadeJoint(c.code);
     joint->SetProject(&project);
     joint->B2 = c.B2;
     joint->cv2 = joint->cv3 = c.cv;
@@ -205,7 +206,7 @@ TEST_F(ShippedCatalogTest, MembersOverTheUsualRangeFindAnElement) {
   for (const Case& c : cases) {
     for (int h = c.from; h <= c.to; h += 10) {
       SCOPED_TRACE(std::string(c.system) + " B2 " + std::to_string(h));
-      std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.code);
+      std::unique_ptr<CJoint> joint = MadeJoint(c.code);
       joint->SetProject(&project);
       joint->B2 = h / 1000.0;
       joint->SelectElement(0, -1, -1);
@@ -236,7 +237,7 @@ TEST_F(ShippedCatalogTest, ElementsArePlausibleAndNamedOnce) {
 
 TEST_F(ShippedCatalogTest, EverySystemDesignsWithEveryKindOfShearReinforcement) {
   for (const JointSystem& system : kJointSystems) {
-    const std::unique_ptr<CJoint> joint = system.make(&project);
+    const std::unique_ptr<CJoint> joint = MadeJoint(system.code, &project);
     joint->ShearLine.SetLength(0.6);
     for (int kind = 0; kind <= 4; ++kind) {
       SCOPED_TRACE(std::string(system.key.text) + " kind " + std::to_string(kind));

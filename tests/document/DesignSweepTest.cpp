@@ -58,6 +58,7 @@
 #include "model/JointInputs.h"
 #include "model/JointSystems.h"
 #include "model/Material.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -392,7 +393,7 @@ TEST_F(DesignSweep, NoDesignPassesThatTheClausesFail) {
       auto doc = std::make_unique<CMONTAKDoc>(&host);
       ASSERT_TRUE(doc->OnNewDocument());
       doc->SelectJointSystem(system, SystemSelection::kView);
-      CJoint& joint = *doc->GetSelJoint();
+      CJoint& joint = SelectedJoint(*doc);
 
       // The materials and the options of the page; the slab on either side of the wall.
       doc->EditMaterial(false, concretes[pick(concretes.size())], nullptr);
@@ -519,7 +520,7 @@ TEST_F(DesignSweep, NoDesignPassesThatTheClausesFail) {
       auto back = std::make_unique<CMONTAKDoc>(&host);
       ASSERT_TRUE(back->OnOpenDocument(path));
       ++readBack;
-      judge(system, *back->GetSelJoint(), state, "read back");
+      judge(system, SelectedJoint(*back), state, "read back");
     }
   }
 
@@ -605,7 +606,7 @@ TEST_F(DesignSweep, TheFindingsAsTyped) {
     auto doc = std::make_unique<CMONTAKDoc>(&host);
     ASSERT_TRUE(doc->OnNewDocument());
     doc->SelectJointSystem(f.system, SystemSelection::kView);
-    CJoint& joint = *doc->GetSelJoint();
+    CJoint& joint = SelectedJoint(*doc);
     doc->EditMaterial(false, f.concrete, nullptr);
     doc->EditMaterial(true, "B500B", nullptr);
     if (f.slabLeft) doc->EditJointOption(kOptionSlabLeft, true, nullptr);

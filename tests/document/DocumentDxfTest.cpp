@@ -16,6 +16,7 @@
 #include "drawing/DxfWriter.h"
 #include "model/Joint.h"
 #include "model/QSRS.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ constexpr const char* kTables =
 TEST_F(DocumentDxfTest, WallSlabJointWithShearElementsAndUserTexts) {
   CMONTAKDoc doc(&host);
   doc.SelectJointSystem(kWSC, SystemSelection::kView);  // wall–slab c
-  CJoint& joint = *doc.GetSelJoint();
+  CJoint& joint = SelectedJoint(doc);
   joint.ShearReinfType = 4;  // shear-reinforcement elements, shown in the shear view
   doc.CurrentDisplay.ShowShearView = 1;
   doc.DesignChanged();
@@ -191,7 +192,7 @@ TEST_F(DocumentDxfTest, TextsAndColoursAsOnScreen) {
   doc.DesignChanged();
   // A design of two shear elements a line (two and three anchors at 0.1 m) over ten lines,
   // shown as the shear view shows it.
-  CJoint& joint = *doc.GetSelJoint();
+  CJoint& joint = SelectedJoint(doc);
   joint.ShearReinfType = 4;
   ChangeShearResult(joint, [](ShearResult& r) {
     r.QsrValid = true;

@@ -252,6 +252,7 @@ TEST_F(DocumentFileTest, WhatIsWrittenReadsBackAndWritesTheSame) {
 
   // What was read, looked at directly.
   EXPECT_EQ(back.GetSelSystem(), kSSD);
+  RequireJointOfEverySystem(back);
   ASSERT_EQ(JointCount(back), kSystemCount);
   for (const JointSystem& system : kJointSystems) {
     SCOPED_TRACE(system.key.text);
@@ -305,6 +306,7 @@ TEST_F(DocumentFileTest, EveryKindOfDrawingObjectReadsIntoItsObject) {
   const std::type_info* kinds[] = {&typeid(DrawPoint),   &typeid(DrawLine),    &typeid(DrawPolyLine),
                                    &typeid(DrawLinearDimension), &typeid(DrawUserTxt), &typeid(DrawUserTxt),
                                    &typeid(DrawArc)};
+  RequireJointOfEverySystem(*back);
   ASSERT_EQ(back->GetDrawings().GetCount(), kSystemCount + static_cast<int>(std::size(kinds)));
   for (int i = 0; i < static_cast<int>(std::size(kinds)); ++i) {
     SCOPED_TRACE(i);
@@ -326,6 +328,7 @@ TEST_F(DocumentFileTest, ATextRecordOfTheDrawingTextClassBecomesAUserText) {
   std::string file = doc.BuildDocText(nullptr);
   file.replace(file.find("DrawUserTxt"), 11, "DrawTxt");
   auto back = Read(file);
+  RequireJointOfEverySystem(*back);
   ASSERT_EQ(back->GetDrawings().GetCount(), kSystemCount + 1);
   auto* read = dynamic_cast<DrawUserTxt*>(back->GetDrawings()[kSystemCount]);
   ASSERT_NE(read, nullptr);
@@ -485,6 +488,7 @@ TEST_F(DocumentFileTest, EveryFixtureDocumentLoadsWithoutAWarning) {
       ASSERT_EQ(warnings.warnings.size(), 1u);
       EXPECT_NE(warnings.warnings.front().find(expected->second), std::string::npos) << warnings.warnings.front();
     }
+    RequireJointOfEverySystem(doc);
     EXPECT_EQ(JointCount(doc), kSystemCount);
   }
   EXPECT_GE(files, 3);
@@ -508,6 +512,7 @@ TEST_F(DocumentFileTest, AFileOfSeveralSystemsOpensAndIsWrittenAsItWas) {
   ASSERT_TRUE(ReadFileBytes(path, before));
   ASSERT_TRUE(ReadFileBytes(Path("again.mtk"), after));
   EXPECT_EQ(after, before);
+  RequireJointOfEverySystem(doc);
   ASSERT_EQ(JointCount(doc), kSystemCount);
   EXPECT_DOUBLE_EQ(doc.GetJoint(kWSE)->ShearLine.LValue, 10.0);
   for (int i = 0; const JointSystemCode system : JointSystemCodes()) {
@@ -534,6 +539,7 @@ TEST_F(DocumentFileTest, AFileOfVersion109ReadsWithItsGates) {
   EXPECT_EQ(doc.StoredUpper, Pt(1.5, 0.9, 0.0));
   EXPECT_EQ(doc.PlusTxtHeight, 0.0035);
   EXPECT_EQ(doc.Layers[1].Name, "Notes");
+  RequireJointOfEverySystem(doc);
   ASSERT_EQ(doc.GetDrawings().GetCount(), kSystemCount + 1);
   EXPECT_EQ(static_cast<DrawUserTxt*>(doc.GetDrawings()[kSystemCount])->Content, "Wand Nord, Achse 4");
   EXPECT_TRUE(doc.Layout.Landscape);
@@ -605,6 +611,7 @@ TEST_F(DocumentFileTest, OpenDesignsEveryJointOnce) {
   // Before the read the joints have the default 2 m (two 1.2 m pieces), which no row has.
   EXPECT_EQ(back.GetJoint(kCOR)->Layout().ElementLengths.GetCount(), 2);
   ASSERT_TRUE(back.OnOpenDocument(path));
+  RequireJointOfEverySystem(back);
   EXPECT_EQ(back.GetDesignRunCount() - before, kSystemCount);  // one design of each joint
   EXPECT_EQ(back.Project.ConcreteName, "C30/37");
   EXPECT_EQ(back.GetSelSystem(), kSSD);
@@ -985,6 +992,7 @@ TEST_F(DocumentFileTest, ADocumentMadeToBeReadOpensAsANewDocumentReadFromTheFile
     }
     EXPECT_EQ(OpenedState(opened, read), expected);
     if (c.holdsJoints) {
+      RequireJointOfEverySystem(opened);
       EXPECT_EQ(opened.GetDesignRunCount() - runs, kSystemCount);  // each joint designed once
     }
   }
@@ -994,6 +1002,7 @@ TEST_F(DocumentFileTest, ADocumentMadeToBeReadOpensAsANewDocumentReadFromTheFile
 TEST_F(DocumentFileTest, ANewDocumentHasItsSevenDesignedJoints) {
   ASSERT_NO_FATAL_FAILURE(LoadShippedData());
   CMONTAKDoc doc(&host);
+  RequireJointOfEverySystem(doc);
   ASSERT_EQ(JointCount(doc), kSystemCount);
   ASSERT_EQ(doc.GetDrawings().GetCount(), kSystemCount);
   EXPECT_EQ(doc.GetDesignRunCount(), kSystemCount);

@@ -143,8 +143,9 @@ std::string JointLine20200131(int code, int shearKind) {
          (code == 7 ? "0.035000 0.040000 0.230000 0.135000 0.050000 0.010000 " : "");
 }
 
-// The lengths of the joints, in list order.
+// The lengths of the joints, in list order: one for each system.
 std::vector<double> Lengths(const CMONTAKDoc& doc) {
+  RequireJointOfEverySystem(doc);
   std::vector<double> l;
   for (const CJoint* j : JointsOf(doc)) l.push_back(j->Length);
   return l;
@@ -433,7 +434,7 @@ TEST_F(DocumentReaderTest, OldAndDamagedFiles) {
        },
        true, nullptr,
        [](CMONTAKDoc& d) {
-         const std::unique_ptr<CJoint> fresh = MakeJointOfSystem(kLastSystem);
+         const std::unique_ptr<CJoint> fresh = MadeJoint(kLastSystem);
          for (const JointSystem& system : kJointSystems) {
            SCOPED_TRACE(system.key.text);
            EXPECT_EQ(RequiredJoint(d, system.code).Length, system.code == kLastSystem ? fresh->Length : 1.5);

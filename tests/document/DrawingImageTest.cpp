@@ -32,6 +32,7 @@
 #include "drawing/DrawPoint.h"
 #include "drawing/DrawUserTxt.h"
 #include "report/ReportFile.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -668,7 +669,7 @@ TEST_F(DrawingImageTest, PicturesThePageDoesNotNameAreRemoved) {
   };
   const Case cases[] = {
       {"full form, QSR elements", [](CMONTAKDoc&) {}, true, true},
-      {"full form, no shear reinforcement", [](CMONTAKDoc& d) { d.GetSelJoint()->ShearReinfType = 0; }, true, false},
+      {"full form, no shear reinforcement", [](CMONTAKDoc& d) { SelectedJoint(d).ShearReinfType = 0; }, true, false},
       {"full form, drawings off", [](CMONTAKDoc& d) { d.Report.Image = false; }, false, false},
       {"short form with the drawing",
        [](CMONTAKDoc& d) { d.Report.ProtocolType = Protocol::kShortFormWithDrawing; }, true, false},
@@ -679,7 +680,7 @@ TEST_F(DrawingImageTest, PicturesThePageDoesNotNameAreRemoved) {
     CMONTAKDoc run(&host);
     run.Report.DocumentPath = doc->Report.DocumentPath;
     run.SelectJointSystem(kWSC, SystemSelection::kView);
-    run.GetSelJoint()->ShearReinfType = 4;
+    SelectedJoint(run).ShearReinfType = 4;
     c.set(run);
     ASSERT_TRUE(WriteFileAtomically(Picture1(), "old picture 1"));
     ASSERT_TRUE(WriteFileAtomically(Picture2(), "old picture 2"));

@@ -137,6 +137,7 @@ TEST_F(DocumentEditTest, AcceptedValueIsStoredAndDesigned) {
   doc->GetJointDrawing(kWWA)->Selected = true;
   const int runs = doc->GetDesignRunCount();
   EXPECT_EQ(doc->EditDrawnValue(doc->GetJointDrawing(kWWA)), 1);
+  RequireJointOfEverySystem(*doc);
   EXPECT_EQ(doc->GetDesignRunCount() - runs, kSystemCount);  // every joint designed once
   // The drawing shows the designed joint at once: a repaint follows the design.
   EXPECT_EQ(host.designRunsAtRepaint, doc->GetDesignRunCount());
@@ -304,7 +305,7 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
 // spacing), show all off.
 ElementChooser PageCombos(CMONTAKDoc& doc) {
   const JointSystemCode system = doc.GetSelSystem();
-  const CJoint& joint = *doc.GetSelJoint();
+  const CJoint& joint = SelectedJoint(doc);
   const int type = GetElementTypeList(system, joint).selected;
   const bool one = doc.Project.DesignOneElement;
   return [=](const CJoint& j) {
@@ -358,7 +359,7 @@ TEST_F(OneRoadTest, TheDrawingEditsAsThePageTypes) {
       if (setting.setUp && !FindJointSystem(system)->shearPage) continue;
       for (const Value& v : values) {
         Pair pair = Open(system, setting.setUp);
-        CJoint& joint = *pair.typed->GetSelJoint();
+        CJoint& joint = SelectedJoint(*pair.typed);
         const DrawnTarget target = DrawnTargetOf(joint, system, v.code);
         if (target.kind == Kind::kNone) continue;
         SCOPED_TRACE(std::string(FindJointSystem(system)->key.text) + ", " + setting.name + ", code " +
@@ -405,18 +406,18 @@ TEST_F(OneRoadTest, TheDrawingEditsAsThePageTypes) {
 TEST_F(OneRoadTest, WhatTheDrawingStores) {
   Pair bars = Open(kWSC, BarsAlongALine);
   ASSERT_EQ(Draw(*bars.drawn, kEditShearForce, -45), 1);
-  const CJoint& wsc = *bars.drawn->GetSelJoint();
+  const CJoint& wsc = SelectedJoint(*bars.drawn);
   EXPECT_DOUBLE_EQ(wsc.vz, 45.0);
   EXPECT_DOUBLE_EQ(wsc.ShearLine.LValue, 45.0);
   EXPECT_DOUBLE_EQ(wsc.GetShearLine().GetMaxMagnitude(), 45.0);  // what the bars are designed for
 
   Pair corbel = Open(kCOR, nullptr);
   ASSERT_EQ(Draw(*corbel.drawn, kEditShearForce, 45), 1);
-  EXPECT_DOUBLE_EQ(corbel.drawn->GetSelJoint()->nx, 9.0);
+  EXPECT_DOUBLE_EQ(SelectedJoint(*corbel.drawn).nx, 9.0);
 
   Pair ssd = Open(kSSD, nullptr);
   ASSERT_EQ(Draw(*ssd.drawn, kEditMoment, 30), 1);
-  EXPECT_DOUBLE_EQ(ssd.drawn->GetSelJoint()->my, -30.0);
+  EXPECT_DOUBLE_EQ(SelectedJoint(*ssd.drawn).my, -30.0);
 }
 
 }  // namespace

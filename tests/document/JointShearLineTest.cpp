@@ -88,7 +88,7 @@ protected:
   // The selected joint's line as its page edits it: by points through the page's buttons,
   // a constant line by its mode and length, a linear line as a file gives it.
   void GiveLine(const Function& line) {
-    CJoint& joint = *doc_->GetSelJoint();
+    CJoint& joint = SelectedJoint(*doc_);
     if (line.Type == Function::kPoints) {
       doc_->EditDesignInputs([](CJoint* j, ProjectDesign&) { return SetLineMode(j->ShearLine, kLineByPoints, j->vz); });
       doc_->EditDesignInputs([](CJoint* j, ProjectDesign&) {
@@ -113,7 +113,7 @@ protected:
     ASSERT_DOUBLE_EQ(joint.vz, line.GetMaxMagnitude());
   }
   void TypeVEd(double vEd) {
-    const CJoint& joint = *doc_->GetSelJoint();
+    const CJoint& joint = SelectedJoint(*doc_);
     doc_->EditJointValue(kValueVEd, vEd, ReadPageValue(joint, kValueVEd));
   }
   ElementChoiceResult ChooseAsShown(JointSystemCode code) {

@@ -48,7 +48,7 @@ protected:
   }
   // The page's value typed, the element chosen as the page chooses it.
   static void Type(CMONTAKDoc& doc, PageValue value, double typed) {
-    ASSERT_EQ(doc.EditJointValue(value, typed, ReadPageValue(*doc.GetSelJoint(), value), doc.ChooserAsShown()).outcome,
+    ASSERT_EQ(doc.EditJointValue(value, typed, ReadPageValue(SelectedJoint(doc), value), doc.ChooserAsShown()).outcome,
               EditOutcome::Stored);
   }
   // Whether the joint's element takes the length: within its limits, and passing every
@@ -125,7 +125,7 @@ TEST_F(KeptLengthsTest, ALengthTheHeldElementCannotTakeIsKeptElsewhereOrTold) {
     SCOPED_TRACE(c.name);
     auto doc = NewDocument(c.system);
     Type(*doc, kValueVEd, c.vEd);
-    const CJoint& joint = *doc->GetSelJoint();
+    const CJoint& joint = SelectedJoint(*doc);
     ASSERT_TRUE(JudgeElement(joint, joint.Element).Passes());
     const double typed = GetElementLengthLimits(joint, c.which).lo;
     ASSERT_FALSE(Takes(joint, c.which, typed));  // the held element cannot take it
@@ -156,12 +156,12 @@ TEST_F(KeptLengthsTest, EveryRoadKeepsTheTypedLapOrTellsWhatTookItsPlace) {
       {"h typed", [](CMONTAKDoc& d) { return d.EditElementLength(ElementLength::kAnchorage, 0.4, d.ChooserAsShown()); }},
       {"moment", [](CMONTAKDoc& d) {
          JointEditResult change;
-         d.EditJointValue(kValueMy, 10, ReadPageValue(*d.GetSelJoint(), kValueMy), d.ChooserAsShown(), &change);
+         d.EditJointValue(kValueMy, 10, ReadPageValue(SelectedJoint(d), kValueMy), d.ChooserAsShown(), &change);
          return change;
        }},
       {"load", [](CMONTAKDoc& d) {
          JointEditResult change;
-         d.EditJointValue(kValueVEd, 60, ReadPageValue(*d.GetSelJoint(), kValueVEd), d.ChooserAsShown(), &change);
+         d.EditJointValue(kValueVEd, 60, ReadPageValue(SelectedJoint(d), kValueVEd), d.ChooserAsShown(), &change);
          return change;
        }},
       {"design again", [](CMONTAKDoc& d) { return d.DesignAgain(d.ChooserAsShown()); }},
@@ -176,16 +176,16 @@ TEST_F(KeptLengthsTest, EveryRoadKeepsTheTypedLapOrTellsWhatTookItsPlace) {
       doc->PickElement(ElementPick::kDiameter, 0, 1, 0, doc->ChooserAsShown());
       doc->PickElement(ElementPick::kSpacing, 0, 0, 1, doc->ChooserAsShown());
       Type(*doc, kValueVEd, 50);
-      ASSERT_EQ(doc->GetSelJoint()->Element.GetName(), "T26 110-10-15");
+      ASSERT_EQ(SelectedJoint(*doc).Element.GetName(), "T26 110-10-15");
       ASSERT_TRUE(doc->EditElementLength(ElementLength::kLap, typed, doc->ChooserAsShown()).stored);
-      ASSERT_NEAR(doc->GetSelJoint()->Element.GetLs(), typed, 1e-9);
-      const std::string before = doc->GetSelJoint()->Element.GetName();
+      ASSERT_NEAR(SelectedJoint(*doc).Element.GetLs(), typed, 1e-9);
+      const std::string before = SelectedJoint(*doc).Element.GetName();
       InfoCapture messages;
       const JointEditResult change = road.edit(*doc);
       ASSERT_TRUE(change.stored);
       ASSERT_TRUE(change.chosen);
       ExpectKeptOrTold(*doc, change, messages, before, ElementLength::kLap, typed);
-      (std::fabs(doc->GetSelJoint()->Element.GetLs() - typed) <= 0.5e-6 ? kept : told)++;
+      (std::fabs(SelectedJoint(*doc).Element.GetLs() - typed) <= 0.5e-6 ? kept : told)++;
     }
   // Both happen.
   EXPECT_GT(kept, 0);
@@ -200,7 +200,7 @@ TEST_F(KeptLengthsTest, ALoadGetsTheElementThePageChoosesWhateverTheListShows) {
   for (const bool showAll : {false, true}) {
     SCOPED_TRACE(showAll ? "show all" : "the page's list");
     auto doc = NewDocument(kWWB);
-    CJoint& joint = *doc->GetSelJoint();
+    CJoint& joint = SelectedJoint(*doc);
     ASSERT_EQ(joint.Element.GetName(), "T23 110-08-15");
     const ElementChooser page = [&](const CJoint& j) {
       return GetElementChoiceInput(kWWB, j, GetElementTypeList(kWWB, j).selected, GetDiameterIndex(j.Element.ds),
@@ -223,7 +223,7 @@ TEST_F(KeptLengthsTest, ALoadGetsTheElementThePageChoosesWhateverTheListShows) {
     // The road where the page is not at hand (the drawing, another page) chooses the same.
     auto other = NewDocument(kWWB);
     Type(*other, kValueVEd, 300);
-    EXPECT_EQ(other->GetSelJoint()->Element.GetName(), "T23 110-08-15");
+    EXPECT_EQ(SelectedJoint(*other).Element.GetName(), "T23 110-08-15");
     // The page shown (show all ticked or not) changes nothing and says nothing is missing.
     doc->SetModifiedFlag(false);
     for (const bool shownWithAll : {false, true}) {
@@ -267,7 +267,7 @@ TEST_F(KeptLengthsTest, AnEditOfTheShearPageChoosesTheElementAsTheSystemPagesEdi
     doc->PickElement(ElementPick::kDiameter, 0, 2, 0, doc->ChooserAsShown());
     doc->PickElement(ElementPick::kSpacing, 0, 0, 1, doc->ChooserAsShown());
     Type(*doc, kValueVEd, 50);
-    CJoint& joint = *doc->GetSelJoint();
+    CJoint& joint = SelectedJoint(*doc);
     ASSERT_EQ(joint.Element.GetName(), "T26 110-12-15");
     ASSERT_TRUE(doc->EditElementLength(ElementLength::kAnchorage, 0.4, doc->ChooserAsShown()).stored);
     ASSERT_TRUE(doc->EditElementLength(ElementLength::kLap, 0.5, doc->ChooserAsShown()).stored);
@@ -298,7 +298,7 @@ TEST_F(KeptLengthsTest, AFileOpensAsSavedAndItsNextEditKeepsTheTypedLengths) {
   InfoCapture messages;
   ASSERT_TRUE(doc.OnOpenDocument(std::string(MONTAK_TEST_DATA) + "/document/slab-slab-d-typed-lengths.mtk"));
   ASSERT_EQ(doc.GetSelSystem(), kSSD);
-  CJoint& joint = *doc.GetSelJoint();
+  CJoint& joint = SelectedJoint(doc);
   EXPECT_EQ(joint.Element.GetName(), "T26 110-12-15");
   EXPECT_NEAR(joint.Element.GetH(), 0.4, 1e-9);
   EXPECT_NEAR(joint.Element.GetLs(), 0.5, 1e-9);
@@ -332,7 +332,7 @@ TEST_F(KeptLengthsTest, APickedElementIsReplacedOnlyWithAWord) {
   doc->PickElement(ElementPick::kDiameter, 0, 0, 0, doc->ChooserAsShown());
   doc->PickElement(ElementPick::kSpacing, 0, 0, 1, doc->ChooserAsShown());
   Type(*doc, kValueVEd, 50);
-  CJoint& joint = *doc->GetSelJoint();
+  CJoint& joint = SelectedJoint(*doc);
   ASSERT_TRUE(doc->TakeElement("T26 160-08-15", 26, doc->ChooserAsShown()).stored);
   ASSERT_EQ(joint.Element.GetName(), "T26 160-08-15");
   InfoCapture messages;

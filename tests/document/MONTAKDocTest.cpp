@@ -80,6 +80,7 @@ TEST_F(MONTAKDocTest, ANewDocumentHoldsItsListsInOrder) {
     EXPECT_EQ(doc.DimStyles[i].MeasurementFactor, i == 0 ? 1.0 : 1000.0);
   }
   // The joints in system order, each with its drawing at the same position.
+  RequireJointOfEverySystem(doc);
   ASSERT_EQ(JointCount(doc), kSystemCount);
   ASSERT_EQ(doc.GetDrawings().GetCount(), kSystemCount);
   for (const JointSystem& system : kJointSystems) {
@@ -249,6 +250,7 @@ TEST_F(MONTAKDocTest, OnlyTheSelectedSystemsDrawingMeasuresAndExports) {
   doc.SelectJointSystem(kWSC, SystemSelection::kView);
   for (const JointSystem& system : kJointSystems) {
     SCOPED_TRACE(system.key.text);
+    RequiredJoint(doc, system.code);  // a joint has its drawing
     DrawObj& drawing = *doc.GetJointDrawing(system.code);
     DxfWriter out;
     drawing.WriteDxf(out);
@@ -576,7 +578,8 @@ TEST_F(MONTAKDocTest, OneEditOneDesign) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     CMONTAKDoc doc(&host);
-    CJoint& joint = *doc.GetSelJoint();
+    RequireJointOfEverySystem(doc);
+    CJoint& joint = SelectedJoint(doc);
     const int runs = doc.GetDesignRunCount();
     const EditResult result = doc.EditJointValue(row.value, row.typed, ReadPageValue(joint, row.value));
     EXPECT_EQ(result.outcome, row.outcome);
@@ -716,7 +719,7 @@ TEST_F(MONTAKDocTest, EachDocumentsShearLineDesignsItsOwnBars) {
     SCOPED_TRACE(row.name);
     auto doc = std::make_unique<CMONTAKDoc>(&host);
     doc->SelectJointSystem(kWSC, SystemSelection::kView);
-    CJoint& joint = *doc->GetSelJoint();
+    CJoint& joint = SelectedJoint(*doc);
     joint.ShearReinfType = kShearReinfBars;
     joint.ShearLine.Length = row.length;
     const EditResult result = doc->EditJointValue(kValueVEd, row.vEd, ReadPageValue(joint, kValueVEd));

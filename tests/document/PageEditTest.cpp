@@ -11,6 +11,7 @@
 #include "DocumentFixture.h"
 #include "inputrules/ElementChoice.h"
 #include "model/ElementVerdict.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ protected:
   }
   std::unique_ptr<CMONTAKDoc> NewDocument(JointSystemCode system) {
     auto doc = std::make_unique<CMONTAKDoc>(&host);
+    RequireJointOfEverySystem(*doc);  // the tests count the designs of every joint
     doc->SelectJointSystem(system, SystemSelection::kView);
     doc->DesignAllJoints();
     doc->SetModifiedFlag(false);
@@ -52,7 +54,7 @@ std::vector<EditCase> EditCases() {
       {"typed B1", kWWA,
        [](CMONTAKDoc& doc, const ElementChooser& choose) {
          JointEditResult change;
-         const CJoint& joint = *doc.GetSelJoint();
+         const CJoint& joint = SelectedJoint(doc);
          EXPECT_EQ(doc.EditJointValue(kValueB1, 300, ReadPageValue(joint, kValueB1), choose, &change).outcome,
                    EditOutcome::Stored);
          return change;
@@ -85,7 +87,7 @@ std::vector<EditCase> EditCases() {
        [](const CMONTAKDoc& doc, const CJoint&) { return doc.Project.ConcreteName == "C50/60"; }},
       {"element lap length", kWWA,
        [](CMONTAKDoc& doc, const ElementChooser& choose) {
-         const double ls = GetElementLength(*doc.GetSelJoint(), ElementLength::kLap);
+         const double ls = GetElementLength(SelectedJoint(doc), ElementLength::kLap);
          return doc.EditElementLength(ElementLength::kLap, ls + 0.005, choose);
        },
        [](CMONTAKDoc&, CJoint& joint) {
@@ -126,13 +128,13 @@ TEST_F(PageEditTest, EachKindStoresChoosesAndDesignsOnce) {
     EXPECT_TRUE(change.stored);
     EXPECT_TRUE(change.chosen);
     EXPECT_TRUE(doc->IsModified());
-    const CJoint& joint = *doc->GetSelJoint();
+    const CJoint& joint = SelectedJoint(*doc);
     EXPECT_TRUE(c.stored(*doc, joint));
     ASSERT_GE(change.run.selectedRow, 0);
     EXPECT_EQ(change.run.rows[change.run.selectedRow].cells[0], joint.ElementName);
 
     auto before = NewDocument(c.system);
-    CJoint& old = *before->GetSelJoint();
+    CJoint& old = SelectedJoint(*before);
     c.store(*before, old);
     before->DesignChanged();
     const ElementChoiceResult run = before->ChooseElement(InputOf(c.system, old));
@@ -148,7 +150,7 @@ TEST_F(PageEditTest, EachKindStoresChoosesAndDesignsOnce) {
 // typed value or an element length equal to the one shown, a spin step at its bound.
 TEST_F(PageEditTest, NothingStoredNothingDesigned) {
   auto doc = NewDocument(kWWA);
-  EXPECT_FALSE(doc->EditElementLength(ElementLength::kLap, GetElementLength(*doc->GetSelJoint(), ElementLength::kLap),
+  EXPECT_FALSE(doc->EditElementLength(ElementLength::kLap, GetElementLength(SelectedJoint(*doc), ElementLength::kLap),
                                       nullptr)
                    .stored);
   int choices = 0;
@@ -159,12 +161,12 @@ TEST_F(PageEditTest, NothingStoredNothingDesigned) {
   const int runs = doc->GetDesignRunCount();
   EXPECT_FALSE(doc->EditJointOption(kOptionStandard800, false, choose).stored);
   JointEditResult change;
-  const double b1 = ReadPageValue(*doc->GetSelJoint(), kValueB1);
+  const double b1 = ReadPageValue(SelectedJoint(*doc), kValueB1);
   EXPECT_EQ(doc->EditJointValue(kValueB1, b1, b1, choose, &change).outcome, EditOutcome::Unchanged);
   EXPECT_FALSE(change.stored);
   double lower = 0.0, upper = 0.0;
-  ASSERT_TRUE(PageValueLimits(*doc->GetSelJoint(), kValueB2, lower, upper));
-  ASSERT_EQ(doc->EditJointValue(kValueB2, lower, ReadPageValue(*doc->GetSelJoint(), kValueB2)).outcome,
+  ASSERT_TRUE(PageValueLimits(SelectedJoint(*doc), kValueB2, lower, upper));
+  ASSERT_EQ(doc->EditJointValue(kValueB2, lower, ReadPageValue(SelectedJoint(*doc), kValueB2)).outcome,
             EditOutcome::Stored);
   doc->SetModifiedFlag(false);
   const int atBound = doc->GetDesignRunCount();
@@ -202,7 +204,7 @@ TEST_F(PageEditTest, AClickedRowThePageWouldNotKeepChangesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto doc = NewDocument(kWWB);
-    CJoint& joint = *doc->GetSelJoint();
+    CJoint& joint = SelectedJoint(*doc);
     const ElementChooser showAll = [](const CJoint& j) {
       ElementChoiceInput in = InputOf(kWWB, j);
       in.showAll = true;

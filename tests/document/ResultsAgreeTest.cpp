@@ -361,7 +361,7 @@ protected:
     system_ = system;
     return *doc_;
   }
-  CJoint& Joint() { return *doc_->GetSelJoint(); }
+  CJoint& Joint() { return SelectedJoint(*doc_); }
   ElementChoiceResult Choose(int typeIndex, int dsIndex, int eIndex, bool showAll = false) {
     return doc_->ChooseElement(GetElementChoiceInput(system_, Joint(), typeIndex, dsIndex, eIndex, showAll, true));
   }

@@ -152,7 +152,9 @@ const char* LanguageName(int language) {
 // one), at the toolbar's and the menu's sizes and at twice them.
 TEST(CommandPictures, EveryRowDrawsARealPictureAtOneAndTwoTimesTheScale) {
   for (const CommandPicture* row = CommandPicturesBegin(); row != CommandPicturesEnd(); ++row) {
-    const std::string name = std::to_string(row->command);
+    const ui::SystemCommand* system = ui::FindSystemCommand(row->command);
+    const std::string name =
+        std::to_string(row->command) + (system ? " (" + ::testing::PrintToString(system->system) + ")" : "");
     ASSERT_NE(row->draw, nullptr) << name;
     for (const int logical : {16, 24}) {
       for (const int scale : {1, 2}) {
@@ -282,7 +284,7 @@ TEST_F(CommandPicturesGui, ChoosingFromAGalleryClosesItAndItsButtonShowsTheSyste
   ASSERT_NE(ribbon, nullptr);
   for (int index = kSystemCount - 1; index >= 0; --index) {
     const ui::SystemCommand& system = ui::kSystemCommands[index];
-    SCOPED_TRACE(system.command);
+    SCOPED_TRACE(::testing::PrintToString(system.system));
     wxRibbonButtonBar* bar = FindRibbonButtonBar(ribbon, system.gallery);
     ASSERT_NE(bar, nullptr);
     wxRibbonButtonBarEvent click(wxEVT_RIBBONBUTTONBAR_CLICKED, WxCommandId(system.gallery), bar);

@@ -152,7 +152,8 @@ TEST_F(CommandReachGui, EverySystemsCommandIsInTheMenuWithItsTitle) {
       SCOPED_TRACE(row.name);
       wxMenu* menu = nullptr;
       wxMenuItem* item = menus->FindItem(WxCommandId(row.command), &menu);
-      ASSERT_NE(item, nullptr) << "no menu item for command " << row.command;
+      ASSERT_NE(item, nullptr) << "no menu item for the command of " << ::testing::PrintToString(row.system) << " ("
+                               << row.command << ")";
       if (!systemMenu) {
         systemMenu = menu;
         const wxMenuItemList& items = menu->GetMenuItems();

@@ -104,12 +104,12 @@ TEST(CommandTableTest, EverySystemCommandIsInTheMenusAndStringTables) {
     for (const ResourceSetCase& set : kResourceSets) {
       const std::string menus = read(source / set.folder / "menus.xrc");
       EXPECT_NE(menus.find("<object class=\"wxMenuItem\" name=\"" + id + "\""), std::string::npos)
-          << "system " << system.glyph << ": command " << id << " has no menu item in " << set.folder << "/menus.xrc";
+          << "system " << ::testing::PrintToString(system.system) << ": command " << id << " has no menu item in " << set.folder << "/menus.xrc";
     }
     for (const char* table : {"resources-en/strings.txt", "program/app/CommandStrings.de.txt"}) {
       const std::string strings = read(source / table);
       EXPECT_TRUE(strings.starts_with(id + "\t") || strings.find("\n" + id + "\t") != std::string::npos)
-          << "system " << system.glyph << ": command " << id << " has no strings in " << table;
+          << "system " << ::testing::PrintToString(system.system) << ": command " << id << " has no strings in " << table;
     }
   }
 }

@@ -29,6 +29,7 @@
 #include "ui/MainFrm.h"
 #include "DrawnValuePoint.h"
 #include "GuiTesting.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -220,6 +221,7 @@ TEST_F(DrawnValueEditorGui, OneDesignPerAcceptedValue) {
     double b2;
   };
   const Case cases[] = {{"Cancel", wxID_CANCEL, 0, 0.18}, {"OK", wxID_OK, 1, 0.25}};
+  RequireJointOfEverySystem(*doc_);
   constexpr int kJointsPerRun = kSystemCount;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

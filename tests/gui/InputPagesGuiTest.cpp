@@ -18,6 +18,7 @@
 #include "input/TextPage.h"
 #include "model/Joint.h"
 #include "GuiTesting.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(InputPagesGui, ShearPageKinds) {
     select.SetInt(r.kind);
     kinds->GetEventHandler()->ProcessEvent(select);
     Settle();
-    EXPECT_EQ(doc_->GetSelJoint()->ShearReinfType, r.kind);
+    EXPECT_EQ(SelectedJoint(*doc_).ShearReinfType, r.kind);
     EXPECT_TRUE(doc_->IsModified());
     EXPECT_TRUE(page->Control(r.shown)->IsShown());
     EXPECT_FALSE(page->Control(r.hidden)->IsShown());
@@ -86,14 +87,14 @@ TEST_F(InputPagesGui, ShearPageKinds) {
   wxCommandEvent enter(wxEVT_TEXT_ENTER, 1092);
   enter.SetEventObject(asw);
   asw->GetEventHandler()->ProcessEvent(enter);
-  EXPECT_DOUBLE_EQ(doc_->GetSelJoint()->asw, 0.00025);
+  EXPECT_DOUBLE_EQ(SelectedJoint(*doc_).asw, 0.00025);
   MessageRecorder messages;
   asw->SetValue("abc");
   asw->GetEventHandler()->ProcessEvent(enter);
   EXPECT_EQ(asw->GetValue(), "2.5");
-  EXPECT_DOUBLE_EQ(doc_->GetSelJoint()->asw, 0.00025);
+  EXPECT_DOUBLE_EQ(SelectedJoint(*doc_).asw, 0.00025);
   // A point of the shear-force line needs both numbers; the message names the one missing.
-  const int points = doc_->GetSelJoint()->ShearLine.GetPointCount();
+  const int points = SelectedJoint(*doc_).ShearLine.GetPointCount();
   for (const auto& [x, vEdX, message] : {std::tuple{"abc", "20", "x: Enter a number."},
                                          std::tuple{"1.5", "", "vEd(x): Enter a number."}}) {
     static_cast<wxTextCtrl*>(page->Control(1000))->ChangeValue(x);
@@ -102,7 +103,7 @@ TEST_F(InputPagesGui, ShearPageKinds) {
     EXPECT_EQ(messages.warnings.back(), message);
   }
   EXPECT_EQ(messages.warnings.size(), 3u) << ::testing::PrintToString(messages.warnings);
-  EXPECT_EQ(doc_->GetSelJoint()->ShearLine.GetPointCount(), points);
+  EXPECT_EQ(SelectedJoint(*doc_).ShearLine.GetPointCount(), points);
 }
 
 TEST_F(InputPagesGui, TextMadeAndEdited) {

@@ -21,6 +21,7 @@
 #include "input/TextPage.h"
 #include "model/Joint.h"
 #include "GuiTesting.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST_F(InputResourcesGui, ShearPageKindsOneAndFour) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
     SelectKind(*page, r.kind);
-    EXPECT_EQ(doc_->GetSelJoint()->ShearReinfType, r.kind);
+    EXPECT_EQ(SelectedJoint(*doc_).ShearReinfType, r.kind);
     EXPECT_EQ(page->Control(1179)->IsShown(), r.qsrBox);
     for (int id : {1178, 1189, 1190, 1201}) EXPECT_TRUE(page->Control(id)->IsShown()) << id;
     EXPECT_FALSE(static_cast<wxTextCtrl*>(page->Control(1190))->GetValue().empty());

@@ -35,6 +35,7 @@
 #include "model/JointCOR.h"
 #include "model/JointSystems.h"
 #include "ui/MainFrm.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -349,6 +350,7 @@ TEST_F(InputSheetGui, OneJourneyPerJointSystem) {
       EXPECT_TRUE(Modified());
       // One typed value is one design run (each joint of the document, one per system, once),
       // the element chosen before it, whether or not the choice gave the joint another element.
+      RequireJointOfEverySystem(document);
       EXPECT_EQ(document.GetDesignRunCount() - runs, kSystemCount) << entry.text;
     }
     // A spin step of B2 (5 mm) designs and marks the document modified as well.
@@ -422,6 +424,7 @@ TEST_F(InputSheetGui, EachOptionClickedDesignsOnce) {
       ++clicked;
       EXPECT_EQ(row.read(Joint()), on);
       EXPECT_TRUE(Modified());
+      RequireJointOfEverySystem(document);
       EXPECT_EQ(document.GetDesignRunCount() - runs, kSystemCount);
       if (Joint().ElementName != element) ++replaced;
     }

@@ -47,6 +47,7 @@
 #include "ui/Printers.h"
 #include "GuiTesting.h"
 #include "SystemTables.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -704,7 +705,7 @@ TEST_F(MainFrameGui, LanguageSwitchAsksFirstAndNoLeavesTheFile) {
   std::string saved;
   ASSERT_TRUE(ReadFileBytes(file, saved));
   // L typed as 9.9 m and taken (Enter): the document holds a value not saved yet.
-  CJoint& joint = *doc.GetSelJoint();
+  CJoint& joint = SelectedJoint(doc);
   ASSERT_EQ(doc.EditJointValue(kValueLength, 9.9, ReadPageValue(joint, kValueLength)).outcome, EditOutcome::Stored);
   ASSERT_TRUE(doc.IsModified());
   std::vector<std::size_t> languageQuestionsAtSave;
@@ -1238,7 +1239,7 @@ TEST_F(MainFrameGui, EverySystemChosenInAReopenedProjectHasItsElementsAndOneUtil
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(SendCommand(*frame_, c.command));
     ASSERT_EQ(doc.GetSelSystem(), system);
-    CJoint& joint = *doc.GetSelJoint();
+    CJoint& joint = SelectedJoint(doc);
     if (c.pieces == k1200) {
       joint.SetStandardLength1200(true);
     } else if (c.pieces == k800) {
@@ -1274,7 +1275,7 @@ TEST_F(MainFrameGui, EverySystemChosenInAReopenedProjectHasItsElementsAndOneUtil
     ASSERT_EQ(opened.GetSelSystem(), kWWA);
     ASSERT_TRUE(SendCommand(*frame_, c.command));
     ASSERT_EQ(opened.GetSelSystem(), system);
-    const CJoint& joint = *opened.GetSelJoint();
+    const CJoint& joint = SelectedJoint(opened);
     EXPECT_EQ(joint.Layout().CountStandardElements(), c.standard);
     EXPECT_EQ(joint.Layout().CountFittingElements(), c.fitting);
 

@@ -36,6 +36,7 @@
 #include "ui/DrawingWindow.h"
 #include "ui/MainFrm.h"
 #include "GuiTesting.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ TEST_F(OlderPagesGui, SplitWindowTakesTheInputSheet) {
   auto* length = dynamic_cast<wxTextCtrl*>(sheet.GetPage(0)->GetWindow()->FindWindow(PageValueRows()[kValueLength].edit));
   ASSERT_NE(length, nullptr);
   // The document changed elsewhere: the form's page shows it.
-  doc_->GetSelJoint()->SetLength(3.25);
+  SelectedJoint(*doc_).SetLength(3.25);
   doc_->UpdateViews();
   EXPECT_NE(length->GetValue().Find("3.25"), wxNOT_FOUND) << length->GetValue();
   // Typed into the form and applied: stored, the document modified.
@@ -131,7 +132,7 @@ TEST_F(OlderPagesGui, SplitWindowTakesTheInputSheet) {
   length->ChangeValue("4.5");
   length->MarkDirty();  // as typing leaves it
   EXPECT_TRUE(form->ApplyToDocument());
-  EXPECT_NEAR(doc_->GetSelJoint()->GetLength(), 4.5, 1e-12);
+  EXPECT_NEAR(SelectedJoint(*doc_).GetLength(), 4.5, 1e-12);
   EXPECT_TRUE(doc_->IsModified());
   split->Close(true);
   Settle();
@@ -239,7 +240,7 @@ TEST_F(OlderPagesGui, SystemPageCorbelRowsAndSpins) {
   }
   doc_->SelectJointSystem(kCOR, SystemSelection::kView);
   page->UpdateLayout();
-  CJointCOR* corbel = doc_->GetSelJoint()->GetCorbel();
+  CJointCOR* corbel = SelectedJoint(*doc_).GetCorbel();
   ASSERT_NE(corbel, nullptr);
   for (int id : corbelEdits) {
     EXPECT_TRUE(page->GetEdit(id)->IsShown()) << id;
@@ -294,14 +295,14 @@ TEST_F(OlderPagesGui, ElementPageButtons) {
     Settle();
     for (int id : {1122, 1123}) EXPECT_EQ(page->FindWindow(id)->IsShown(), c.corbel) << id;
     EXPECT_FALSE(page->FindWindow(1124)->IsShown());
-    EXPECT_EQ(page->FindWindow(1126)->IsShown(), doc_->GetSelJoint()->Element.IsCorbelType());
+    EXPECT_EQ(page->FindWindow(1126)->IsShown(), SelectedJoint(*doc_).Element.IsCorbelType());
     EXPECT_FALSE(page->GetPicturePath().empty());
     if (c.corbel) {
       shown.clear();
       wxCommandEvent click(wxEVT_BUTTON, 1122);
       page->FindWindow(1122)->GetEventHandler()->ProcessEvent(click);
       ASSERT_EQ(shown.size(), 1u);
-      EXPECT_EQ(shown[0].first, theApp().Settings.GetDetailDrawingPath(JointSystemCode::kCorbel, DetailDrawingOf(doc_->GetSelJoint()->Element)));
+      EXPECT_EQ(shown[0].first, theApp().Settings.GetDetailDrawingPath(JointSystemCode::kCorbel, DetailDrawingOf(SelectedJoint(*doc_).Element)));
       EXPECT_EQ(shown[0].second, 0.5);
     }
     page->Destroy();
@@ -333,7 +334,7 @@ TEST_F(OlderPagesGui, SystemPageIsTheSystemPagesCatalogue) {
     doc_->SelectJointSystem(system, SystemSelection::kView);
     other.SelectJointSystem(system, SystemSelection::kView);
     page->UpdateLayout();
-    const CJoint& joint = *doc_->GetSelJoint();
+    const CJoint& joint = SelectedJoint(*doc_);
     const ControlLayout layout = layoutFor(system, LayoutFlagsOf(joint, system), [](unsigned) { return std::string(); });
     for (int v = 0; v < kPageValueCount; ++v) {
       const PageValueRow& row = PageValueRows()[v];
@@ -349,10 +350,10 @@ TEST_F(OlderPagesGui, SystemPageIsTheSystemPagesCatalogue) {
       if (!edit->IsShown()) continue;
       edit->ChangeValue(FormatPageNumber(t.typed));
       page->CommitEdit(edit->GetId());
-      CJoint& same = *other.GetSelJoint();
+      CJoint& same = SelectedJoint(other);
       other.EditJointValue(t.value, t.typed, ReadPageValue(same, t.value), other.ChooserAsShown());
-      EXPECT_TRUE(*doc_->GetSelJoint() == same) << RowOf(t.value).name;
-      EXPECT_EQ(doc_->GetSelJoint()->ElementName, same.ElementName) << RowOf(t.value).name;
+      EXPECT_TRUE(SelectedJoint(*doc_) == same) << RowOf(t.value).name;
+      EXPECT_EQ(SelectedJoint(*doc_).ElementName, same.ElementName) << RowOf(t.value).name;
       EXPECT_EQ(edit->GetValue().utf8_string(), FormatPageNumber(ReadPageValue(same, t.value)));
       ++compared;
     }
@@ -372,7 +373,7 @@ TEST_F(OlderPagesGui, ElementPageControls) {
   };
   LoadCatalogs();
   doc_->SelectJointSystem(kWSC, SystemSelection::kView);
-  CJoint& joint = *doc_->GetSelJoint();
+  CJoint& joint = SelectedJoint(*doc_);
   auto* page = new ElementPage(frame_, Source());
   page->SetSize(page->GetBestSize());
   Settle();

@@ -27,6 +27,7 @@
 #include "ui/IntroDlg.h"
 #include "ui/MainFrm.h"
 #include "ui/WxStartupHost.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ protected:
     Settle();
     frame_->Systems().SelectJointSystem(system, SystemSelection::kEdit);
     CMONTAKDoc& doc = *frame_->GetDocument();
-    change(doc, *doc.GetCurrentJoint());
+    change(doc, RequiredJoint(doc, system));
     doc.DesignAllJoints();
     // Saved as the page shows it: its element choice has run.
     ShowSheet();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -132,6 +133,22 @@ inline std::string TestProgramPath() {
   return std::string(program.data(), static_cast<std::size_t>(length));
 }
 
+// The failures a test's own process reported, each from its "Failure" line to the next
+// result line: the parent's failure then says what failed (and for which system).
+inline std::string FailuresOf(const std::string& output) {
+  std::string failures;
+  bool in = false;
+  for (std::size_t at = 0; at < output.size();) {
+    const std::size_t end = std::min(output.find('\n', at), output.size());
+    const std::string line = output.substr(at, end - at);
+    at = end + 1;
+    if (line.ends_with(": Failure")) in = true;
+    else if (line.starts_with("[")) in = false;
+    if (in) failures += "\n  " + line;
+  }
+  return failures;
+}
+
 // A test with a window manager runs in a process of the test program, on an X server and in a
 // home of its own (own-display.sh): wx keeps the window frames a manager reported for the rest
 // of the process and takes every later window's place and size from them, so a manager that
@@ -152,7 +169,7 @@ inline bool RanInAProcessOfItsOwn(const std::string& screen = {}) {
   int status = -1;
   const std::string output = Output(command, &status);
   std::fputs(output.c_str(), stdout);
-  EXPECT_EQ(status, 0) << name << " in a process of its own";
+  EXPECT_EQ(status, 0) << name << " in a process of its own:" << FailuresOf(output);
   EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << name << " did not run in a process of its own";
   return true;
 }

@@ -40,6 +40,7 @@
 #include "ui/MainFrm.h"
 #include "ui/SystemCommands.h"
 #include "GuiTesting.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(ReportCurrentGui, TheReportWindowAndItsPdfFollowTheDocument) {
   Settle();
   doc_ = frame_->GetDocument();
   ASSERT_TRUE(SendCommand(*frame_, ui::CommandOfSystem(kCOR)));
-  CJoint& corbel = *doc_->GetSelJoint();
+  CJoint& corbel = SelectedJoint(*doc_);
   ASSERT_EQ(doc_->EditJointValue(kValueAc, 300.0, ReadPageValue(corbel, kValueAc)).outcome, EditOutcome::Stored);
   ASSERT_TRUE(SendCommand(*frame_, cmd::kResults));
   CBrowserView* view = LoadedReportView();

@@ -40,6 +40,7 @@
 #include "ui/MainFrm.h"
 #include "ui/SystemCommands.h"
 #include "GuiTesting.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -216,7 +217,7 @@ TEST_F(ReportWindowGui, AFailedRunOfTheClassicCommandLeavesTheReportWindowShowin
   ASSERT_TRUE(shown && shown->IsReportMode());
   const std::string page = FileBytes(ReportPath());
   frame_->GetChildFrames().front()->Activate();
-  doc_->GetSelJoint()->Length += 1.0;
+  SelectedJoint(*doc_).Length += 1.0;
   doc_->DesignChanged();
   {
     const FailingFileNaming failure(FailingFileNaming::kRename, ".htm");
@@ -758,8 +759,8 @@ TEST_F(ReportWindowGui, ReportPdfsOfEverySystemHaveTheHeaderAndTheReportOnEveryP
   for (size_t turn = 0; const ui::SystemCommand& row : ui::kSystemCommands) {
     const int system = row.command;
     const int language = turn % 2 == 0 ? kLanguageGerman : kLanguageEnglish;
-    SCOPED_TRACE(std::string(language == kLanguageGerman ? "German" : "English") + ", system command " +
-                 std::to_string(system));
+    SCOPED_TRACE(std::string(language == kLanguageGerman ? "German" : "English") + ", the command of " +
+                 ::testing::PrintToString(row.system) + " (" + std::to_string(system) + ")");
     ASSERT_TRUE(SendCommand(*frame_, system));
     doc_->Report.Language = language;
     doc_->Layout.Description = language == kLanguageGerman ? description : std::string();

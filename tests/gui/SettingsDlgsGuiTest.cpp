@@ -27,6 +27,7 @@
 #include "OwnMessageBox.h"
 #include "RealInput.h"
 #include "../ScratchFolder.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -136,6 +137,7 @@ TEST_F(SettingsDlgsGui, ClassicAnalysisSettingsDefaultOkAndCancel) {
   EXPECT_TRUE(doc_->Project.DesignOneElement);
   EXPECT_FALSE(doc_->Project.DesignAllElements);
   EXPECT_TRUE(doc_->IsModified());
+  RequireJointOfEverySystem(*doc_);
   constexpr int kJointsPerRun = kSystemCount;
   EXPECT_EQ(doc_->GetDesignRunCount(), designsBefore + kJointsPerRun);
   EXPECT_TRUE(messages_.questions.empty());

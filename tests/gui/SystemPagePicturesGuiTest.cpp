@@ -28,6 +28,7 @@
 #include "ui/PopupDlg.h"
 #include "GuiTesting.h"
 #include "../ScratchFolder.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -282,6 +283,7 @@ TEST_F(SystemPagePicturesGui, BitmapButtonsAndTooltips) {
 
   const int before = frame_->GetDocument()->GetDesignRunCount();
   Click(page, 1191);
+  RequireJointOfEverySystem(*frame_->GetDocument());
   constexpr int kJointsPerRun = kSystemCount;
   EXPECT_EQ(frame_->GetDocument()->GetDesignRunCount(), before + kJointsPerRun);
   EXPECT_TRUE(frame_->GetDocument()->IsModified());

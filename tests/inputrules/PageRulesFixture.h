@@ -24,7 +24,9 @@ protected:
 
 struct NewJoints {
   NewJoints() {
-    for (const JointSystem& system : kJointSystems) joints.push_back(system.make(&Project));
+    // As a new document: a system whose factory makes no joint has none.
+    for (const JointSystem& system : kJointSystems)
+      if (std::unique_ptr<CJoint> joint = system.make(&Project)) joints.push_back(std::move(joint));
   }
   CJoint* GetJoint(JointSystemCode system) {
     for (const std::unique_ptr<CJoint>& joint : joints)

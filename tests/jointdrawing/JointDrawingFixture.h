@@ -137,7 +137,9 @@ protected:
 
     AddDocumentStyles(doc);
     for (const JointSystem& system : kJointSystems) {
-      joints.push_back(system.make(&project));
+      std::unique_ptr<CJoint> joint = system.make(&project);
+      if (!joint) continue;  // as a new document: no joint where the factory makes none
+      joints.push_back(std::move(joint));
       doc.joints.push_back(joints.back().get());
     }
     doc.selJoint = kWSC;

@@ -127,13 +127,20 @@ JointScene::JointScene(JointSystemCode system, SceneKind kind) {
   AddDocumentStyles(doc);
   for (TextStyle& style : doc.textStyles) style.document = &doc;
   for (const JointSystem& system : kJointSystems) {
-    const JointSystemCode i = system.code;
-    joints_[i] = system.make(nullptr);
-    joints_[i]->SetProject(&project_);
-    doc.joints.push_back(joints_[i].get());
-    drawings_[i] = MakeJointDrawing(system.code);
-    drawings_[i]->Doc = &doc;
-    drawings_[i]->SetJoint(joints_[i].get());
+    // As a new document: a system whose factory makes no joint has none.
+    std::unique_ptr<CJoint> joint = system.make(nullptr);
+    std::unique_ptr<DrawCJoint> drawing = MakeJointDrawing(system.code);
+    if (!joint || !drawing) continue;
+    joint->SetProject(&project_);
+    doc.joints.push_back(joint.get());
+    drawing->Doc = &doc;
+    drawing->SetJoint(joint.get());
+    joints_[system.code] = std::move(joint);
+    drawings_[system.code] = std::move(drawing);
+  }
+  if (!joints_.contains(system)) {
+    SetDesignContext(previous_);  // the destructor does not run
+    FailMissingJoint(::testing::PrintToString(system));
   }
   doc.selJoint = system;
   if (kind != SceneKind::kNew) {

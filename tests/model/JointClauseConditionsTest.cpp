@@ -12,6 +12,7 @@
 #include "JointFixture.h"
 #include "SlabJoints.h"
 #include "model/ElementVerdict.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ TEST_F(JointClauseConditionsTest, EachSystemsBondLengthsTakeTheBondOfTheirPlace)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(FindJointSystem(c.system)->key.text) + (c.slabLeft ? " with the slab left" : ""));
-    std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.system, &project);
+    std::unique_ptr<CJoint> joint = MadeJoint(c.system, &project);
     const Montak box = Box(c.type, 0.11, 0.010, 0.3, 0.6);
     joint->B1 = 0.4;
     joint->B2 = c.system == kCOR ? 0.3 : 0.4;

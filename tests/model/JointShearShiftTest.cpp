@@ -15,6 +15,7 @@
 #include "model/ElementVerdict.h"
 #include "model/JointCOR.h"
 #include "model/JointFormulas.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ TEST_F(JointShearShiftTest, EverySlabSystemAndStateShiftsItsResistancesTogether)
     for (const State& state : states) {
       const JointSystem row = *FindJointSystem(system.code);
       SCOPED_TRACE(std::string(row.key.text) + ", " + state.name);
-      std::unique_ptr<CJoint> joint = MakeJointOfSystem(system.code, &project);
+      std::unique_ptr<CJoint> joint = MadeJoint(system.code, &project);
       const Montak box = Box(system.type, 0.11, 0.010, 0.3, 0.6);
       joint->SetProject(&project);
       joint->B1 = 0.3;

@@ -152,7 +152,7 @@ TEST_F(JointSystemsTest, TraitsOfEachSystem) {
 TEST_F(JointSystemsTest, WhatOnlySomeSystemsHaveFollowsTheirRow) {
   for (const JointSystem& row : kJointSystems) {
     SCOPED_TRACE(row.key.text);
-    const std::unique_ptr<CJoint> joint = row.make(&project);
+    const std::unique_ptr<CJoint> joint = MadeJoint(row.code, &project);
     const CJoint& constJoint = *joint;
     EXPECT_EQ(joint->GetCorbel() != nullptr, row.IsCorbel());
     EXPECT_EQ(constJoint.GetCorbel(), joint->GetCorbel());
@@ -190,7 +190,7 @@ TEST_F(JointSystemsTest, LimitsOfEachSystem) {
                 "every joint system without Perp");
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(FindJointSystem(c.code)->key.text) + (c.perp ? " Perp" : ""));
-    const std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.code, &project);
+    const std::unique_ptr<CJoint> joint = MadeJoint(c.code, &project);
     joint->Perp = c.perp;
     const JointLimits limits = joint->GetLimits();
     EXPECT_EQ(limits.minB1, c.minB1);
@@ -241,7 +241,7 @@ TEST_F(JointSystemsTest, AnchorageFactsOfEachSystem) {
   static_assert(HasOneRowPerJointSystem(cases, &Case::code), "one case per joint system");
   for (const Case& c : cases) {
     SCOPED_TRACE(FindJointSystem(c.code)->key.text);
-    const std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.code, &project);
+    const std::unique_ptr<CJoint> joint = MadeJoint(c.code, &project);
     joint->B1 = 0.3, joint->cv1 = 0.04, joint->B2 = 0.25, joint->cv2 = 0.03;
     EXPECT_EQ(joint->AnchorsInB2(), c.inB2);
     EXPECT_EQ(joint->GetAnchorThickness(), c.inB2 ? 0.25 : 0.3);
@@ -292,7 +292,7 @@ TEST_F(JointSystemsTest, AnchorageFactsOfEachSystem) {
 TEST_F(JointSystemsTest, IsFixedFollowsTheMomentTrait) {
   for (const JointSystem& row : kJointSystems) {
     SCOPED_TRACE(row.key.text);
-    const std::unique_ptr<CJoint> joint = row.make(&project);
+    const std::unique_ptr<CJoint> joint = MadeJoint(row.code, &project);
     for (double my : {-5.0, 0.0, 0.000001, 12.5}) {
       SCOPED_TRACE(my);
       joint->my = my;
@@ -313,7 +313,7 @@ TEST_F(JointSystemsTest, ShearKindsAgreeWithTheJointsShearFunction) {
     EXPECT_TRUE(row.AllowsShearKind(kShearReinfNone));
     EXPECT_FALSE(row.AllowsShearKind(-1));
     EXPECT_FALSE(row.AllowsShearKind(5));
-    const std::unique_ptr<CJoint> joint = row.make(&project);
+    const std::unique_ptr<CJoint> joint = MadeJoint(row.code, &project);
     for (int kind = kShearReinfNone; kind <= kShearReinfQsr; ++kind) {
       SCOPED_TRACE(kind);
       EXPECT_EQ(row.AllowsShearKind(kind), kind == kShearReinfNone || row.shearPage);

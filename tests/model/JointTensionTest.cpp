@@ -22,6 +22,7 @@
 #include "SlabJoints.h"
 #include "model/ElementVerdict.h"
 #include "model/JointFormulas.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ protected:
   // The joint of the system with the box, as the page leaves it: B1 0.22, B2 0.25, covers
   // 0.035, a constant line vEd over the joint's 2 m, the shear kind, designed.
   std::unique_ptr<CJoint> SlabJointOf(JointSystemCode system, const Montak& box, int kind, double vEd, double nx) {
-    std::unique_ptr<CJoint> joint = MakeJointOfSystem(system, &project);
+    std::unique_ptr<CJoint> joint = MadeJoint(system, &project);
     joint->SetProject(&project);
     joint->B1 = 0.22;
     joint->B2 = 0.25;

@@ -11,6 +11,7 @@
 #include "JointFixture.h"
 #include "ShearResultEdit.h"
 #include "SystemTables.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ TEST_F(CJointTest, SevenSystemsWithTheirCodesAndDefaults) {
   static_assert(HasOneRowPerJointSystem(cases, &Case::code), "the defaults of every joint system");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto joint = MakeJointOfSystem(c.code);
+    const auto joint = MadeJoint(c.code);
     SCOPED_TRACE(c.name);
     EXPECT_EQ(joint->GetType(), c.code);
     EXPECT_DOUBLE_EQ(joint->B1, c.B1);

@@ -12,6 +12,7 @@
 #include "model/JointSystems.h"
 #include "model/JointWSC.h"
 #include "model/JointWSE.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(CJointWSCTest, ElementCodesOfTheSlabSystems) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(FindJointSystem(c.system)->key.text) + " " + std::to_string(c.slabLeft) + std::to_string(c.moment) + " " +
                  std::to_string(c.B2) + " " + std::to_string(c.flag));
-    const std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.system);
+    const std::unique_ptr<CJoint> joint = MadeJoint(c.system);
     joint->SetProject(&project);
     joint->SlabLeft = c.slabLeft;
     joint->my = c.moment ? 10.0 : 0.0;
@@ -278,7 +279,7 @@ TEST_F(CJointWSCTest, CompleteJointsOfEverySlabSystem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.system);
+    const std::unique_ptr<CJoint> joint = MadeJoint(c.system);
     joint->B1 = 0.3;
     joint->B2 = c.B2;
     joint->cv1 = 0.035;

@@ -31,6 +31,7 @@
 #include "model/JointSystems.h"
 #include "report/ReportContext.h"
 #include "report/ReportStream.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -363,7 +364,7 @@ TEST_F(ReportChainsTest, EveryPrintedChainMultipliesOut) {
         if (!system.AllowsShearKind(jointForm.shearKind) || (jointForm.corbelOnly && !system.IsCorbel()) ||
             (design.slabSlabElement && !system.IsSlabSlab()))
           continue;
-        std::unique_ptr<CJoint> joint = MakeJointOfSystem(system.code);
+        std::unique_ptr<CJoint> joint = MadeJoint(system.code);
         project.ConcreteName = design.concrete;
         joint->SetProject(&project);
         if (design.B2 > 0.0) joint->B2 = design.B2;
@@ -391,7 +392,7 @@ TEST_F(ReportChainsTest, EveryPrintedChainMultipliesOut) {
   }
   for (const CodeRuleDesign& design : kCodeRuleDesigns) {
     SCOPED_TRACE(design.name);
-    std::unique_ptr<CJoint> joint = MakeJointOfSystem(design.system);
+    std::unique_ptr<CJoint> joint = MadeJoint(design.system);
     project.ConcreteName = design.concrete;
     joint->SetProject(&project);
     if (design.B2 > 0.0) joint->B2 = design.B2;
@@ -428,7 +429,7 @@ TEST_F(ReportChainsTest, EveryPrintedChainMultipliesOut) {
   for (const JointSystem& system : kJointSystems) {
     for (const double factor : {1.0, 1.00005}) {
       SCOPED_TRACE(std::string(system.key.text) + " at " + std::to_string(factor) + " vRd");
-      std::unique_ptr<CJoint> joint = MakeJointOfSystem(system.code);
+      std::unique_ptr<CJoint> joint = MadeJoint(system.code);
       project.ConcreteName = "C25/30";
       joint->SetProject(&project);
       joint->vz = 20.0;
@@ -476,7 +477,7 @@ TEST_F(ReportChainsTest, RandomDesignsOneValuePerSymbol) {
   int written = 0;
   for (const JointSystem& system : kJointSystems) {
     for (int n = 0; n < kDesignsPerSystem; ++n) {
-      std::unique_ptr<CJoint> joint = MakeJointOfSystem(system.code);
+      std::unique_ptr<CJoint> joint = MadeJoint(system.code);
       project.ConcreteName = concretes[std::uniform_int_distribution<int>(0, 5)(random)];
       joint->SetProject(&project);
       joint->B2 = std::round(uniform(system.IsCorbel() ? 0.25 : 0.12, 0.50) * 1000.0) / 1000.0;
@@ -603,7 +604,7 @@ TEST_F(ReportChainsTest, EveryFormOfAFailingJointSaysSo) {
       {JointSystemCode::kSlabSlabD, 20.0, 40.0, "m<sub>y.Ed</sub>"},
   };
   for (const Case& k : cases) {
-    std::unique_ptr<CJoint> joint = MakeJointOfSystem(k.system);
+    std::unique_ptr<CJoint> joint = MadeJoint(k.system);
     joint->SetProject(&project);
     joint->ShearLine.SetLValue(k.vEd);
     joint->vz = k.vEd;

@@ -18,6 +18,7 @@
 #include "report/Protocol.h"
 #include "report/ReportFile.h"
 #include "report/ReportDocument.h"
+#include "RequiredJoint.h"
 
 class FakeReportDocument : public ReportDocument {
 public:
@@ -69,7 +70,7 @@ protected:
   // A new joint of the system in the fixture's project, designed at its defaults with the
   // line load vEd (kN/m), which its constant shear-force line carries.
   std::unique_ptr<CJoint> Joint(JointSystemCode system, double vEd = 20.0, int shearKind = kShearReinfNone) {
-    std::unique_ptr<CJoint> joint = MakeJointOfSystem(system);
+    std::unique_ptr<CJoint> joint = MadeJoint(system);
     joint->SetProject(&project);
     joint->ShearReinfType = shearKind;
     joint->vz = vEd;
@@ -82,7 +83,7 @@ protected:
   // element, designed against the fixture's shear-force line (line) as it stands; vz is the
   // load of the joint's check.
   std::unique_ptr<CJoint> ShearJointOnLine(JointSystemCode system, int kind, double B2, double vz) {
-    std::unique_ptr<CJoint> joint = MakeJointOfSystem(system);
+    std::unique_ptr<CJoint> joint = MadeJoint(system);
     joint->SetProject(&project);
     joint->ShearLine = line;
     joint->ShearReinfType = kind;

@@ -25,6 +25,7 @@
 #include "report/ReportFile.h"
 #include "report/ReportStream.h"
 #include "SystemTables.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST_F(ReportWriterTest, EverySystemKeyLinesAndHtml5lib) {
   static_assert(CoversJointSystems(cases, &Case::system), "the report of every joint system");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::unique_ptr<CJoint> joint = MakeJointOfSystem(c.system);
+    std::unique_ptr<CJoint> joint = MadeJoint(c.system);
     joint->SetProject(&project);
     joint->SlabLeft = c.slabLeft;
     joint->B2 = c.B2;
