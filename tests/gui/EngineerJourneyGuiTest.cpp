@@ -79,6 +79,7 @@
 #include "ui/MainFrm.h"
 #include "ui/WxStartupHost.h"
 #include "GuiTesting.h"
+#include "RequiredJoint.h"
 
 namespace {
 
@@ -237,8 +238,7 @@ void ExpectJourneyValues(CMONTAKDoc& doc, const std::vector<std::string>& picked
   EXPECT_DOUBLE_EQ(doc.GetJoint(kWWA)->sele, 0.15);
   for (std::size_t at = 0; const JointSystemCode system : JointSystemCodes()) {  // the inputs in row order
     SCOPED_TRACE(kJoints[at].name);
-    const CJoint* joint = doc.GetJoint(system);
-    ASSERT_NE(joint, nullptr);
+    const CJoint* joint = &RequiredJoint(doc, system);
     // The concrete is the document's, the last one chosen (the corbel's).
     ASSERT_NE(joint->GetConcrete(), nullptr);
     EXPECT_EQ(joint->GetConcrete()->GetName(), std::end(kJoints)[-1].concrete);
@@ -585,8 +585,8 @@ TEST(EngineerJourney, FromTheFirstStartThroughEverySystem) {
     if (shown(kCtlB2Edit)) TypeAndEnter(window, kCtlB2Edit, in.b2);
     if (shown(kCtlVEdEdit)) TypeAndEnter(window, kCtlVEdEdit, in.ved);
     Choose(window, kCtlConcrete, in.concrete);
-    CJoint* joint = doc->GetCurrentJoint();
-    ASSERT_NE(joint, nullptr);
+    CJoint* joint = &RequiredJoint(*doc, system);
+    ASSERT_EQ(doc->GetCurrentJoint(), joint);
     if (shown(kCtlB2Edit)) {
       EXPECT_NEAR(joint->B2, std::stod(in.b2) / 1000.0, 1e-12);
     }
