@@ -58,10 +58,23 @@ TEST(JointSystemsInTests, ACodePrintsAsItsShortName) {
 TEST(JointSystemsInTests, AMissingJointFailsNamingItsSystem) {
   struct Holder {
     CJoint* GetJoint(JointSystemCode system) const { return system == kWSC ? joint.get() : nullptr; }
+    JointSystemCode GetSelSystem() const { return selected; }
     std::unique_ptr<CJoint> joint = MakeJointOfSystem(kWSC);
+    JointSystemCode selected = kWSC;
   } holder;
   EXPECT_EQ(&RequiredJoint(holder, kWSC), holder.joint.get());
+  EXPECT_EQ(&SelectedJoint(holder), holder.joint.get());
   EXPECT_NONFATAL_FAILURE(EXPECT_THROW(RequiredJoint(holder, kCOR), MissingJoint), "no joint of the system COR");
+  holder.selected = kCOR;
+  EXPECT_NONFATAL_FAILURE(EXPECT_THROW(SelectedJoint(holder), MissingJoint), "no joint of the system COR");
+  // Every system but the one the holder has, in row order.
+  std::string others;
+  for (const JointSystem& system : kJointSystems)
+    if (system.code != kWSC) others += (others.empty() ? "" : ", ") + std::string(system.key.text);
+  EXPECT_NONFATAL_FAILURE(EXPECT_THROW(RequireJointOfEverySystem(holder), MissingJoint), others.c_str());
+  // A factory's joint: a code of no system has none.
+  EXPECT_EQ(MadeJoint(kCOR)->GetType(), kCOR);
+  EXPECT_NONFATAL_FAILURE(EXPECT_THROW(MadeJoint(JointSystemCode::kNone), MissingJoint), "no joint of the system none");
 }
 
 TEST_F(JointSystemsTest, MapsKeyedByACodeFollowTheRows) {
