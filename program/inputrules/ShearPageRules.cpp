@@ -295,8 +295,9 @@ std::string ShearDesignResultText(const CJoint& joint) {
     return "a_sw = " + cm2(joint.asw) + " < " + minimum + ": " + context.GetText(321, form.language);
   }
   const ShearFacts facts = joint.GetShearFacts();
-  return joint.ShearReinfType == kShearReinfBars ? joint.Shear().GetBarResultText(facts)
-                                                 : joint.Shear().GetQSRResultText(facts);
+  const TextForm form = theDesignContext().InterfaceForm();
+  return joint.ShearReinfType == kShearReinfBars ? joint.Shear().GetBarResultText(facts, form)
+                                                 : joint.Shear().GetQSRResultText(facts, form);
 }
 
 const std::vector<ShearPageValueRow>& ShearPageValueRows() {

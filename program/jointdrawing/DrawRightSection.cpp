@@ -12,6 +12,7 @@
 #include "jointdrawing/SectionParts.h"
 #include "jointdrawing/SectionPick.h"
 #include "jointdrawing/SectionTexts.h"
+#include "model/DesignContext.h"
 #include "model/ElementVerdict.h"
 #include "model/Joint.h"
 #include "model/JointFormulas.h"
@@ -347,20 +348,22 @@ void DrawRightSection::PlaceFarEndDimensions(const Quantities& q, char separator
 void DrawRightSection::PlaceShearTexts(const Quantities& q) {
   const JointShearDesign& shear = Joint->Shear();
   const ShearFacts facts = Joint->GetShearFacts();
+  // The drawing's texts in the interface language.
+  const TextForm form = theDesignContext().InterfaceForm();
   std::array<std::string, 6> lines;
   if (q.shearKind == kShearReinfBars) {
-    lines[0] = shear.GetBarCountText(facts);
-    lines[2] = shear.GetBarSpacingText();
-    lines[3] = shear.GetBarAreaText(facts);
+    lines[0] = shear.GetBarCountText(facts, form);
+    lines[2] = shear.GetBarSpacingText(form);
+    lines[3] = shear.GetBarAreaText(facts, form);
   } else {
     if (facts.qsr.bTiled) {
       if (shear.QsrCount2PerLine > 0) lines[0] = shear.GetQSR2Text(facts);
       if (shear.QsrCount3PerLine > 0) lines[1] = shear.GetQSR3Text(facts);
     } else {
-      lines[0] = shear.GetQSRCountText(facts, false);
+      lines[0] = shear.GetQSRCountText(facts, false, form);
     }
-    lines[2] = shear.GetQSRSpacingText();
-    const std::array<std::string, 3> design = SplitQsrDesignText(shear.GetQSRDesignText(facts, false));
+    lines[2] = shear.GetQSRSpacingText(form);
+    const std::array<std::string, 3> design = SplitQsrDesignText(shear.GetQSRDesignText(facts, false, form));
     std::copy(design.begin(), design.end(), lines.begin() + 3);
   }
   // Each line 0.5 s below the one before; an empty line takes no room.

@@ -75,8 +75,8 @@ public:
   // the table.
   std::string GetText(unsigned n) const;
   std::string GetText(unsigned n, int language) const;
-  // The interface language with its decimal separator.
-  TextForm InterfaceForm() const { return {GuiLanguage, DecimalSeparator}; }
+  // The interface language with its decimal separator and the language table.
+  TextForm InterfaceForm() const { return {GuiLanguage, DecimalSeparator, &Texts}; }
 
 protected:
   // Makes the context read the design code of these settings, which must

@@ -5,9 +5,9 @@
 
 #include "base/Constants.h"
 #include "base/NumberFormat.h"
-#include "model/DesignContext.h"  // the language texts
 #include "model/JointFormulas.h"
 #include "model/JointInputs.h"
+#include "model/Language.h"
 #include "model/JointShearDesign.h"
 #include "model/Material.h"
 
@@ -46,7 +46,7 @@ std::string Millimetres(double x) { return FormatInt(ClampToInt(Round3(x * 1000.
 
 // "<transverse spacing> sQ = … mm" in the language of form.
 std::string TransverseSpacingText(double sQ, const TextForm& form) {
-  return theDesignContext().GetText(kTextTransverseSpacing, form.language) + " sQ = " + Millimetres(sQ) + " mm";
+  return form.Text(kTextTransverseSpacing) + " sQ = " + Millimetres(sQ) + " mm";
 }
 
 // Elements in one line of n anchors mixing two- and three-anchor elements. The table
@@ -329,12 +329,9 @@ std::string JointShearDesign::GetQSR3Text(const ShearFacts& facts) const {
   return text;
 }
 
-std::string JointShearDesign::GetQSRCountText(const ShearFacts& facts, bool withDesign) const {
-  return GetQSRCountText(facts, withDesign, theDesignContext().InterfaceForm());
-}
 
 std::string JointShearDesign::GetQSRCountText(const ShearFacts& facts, bool withDesign, const TextForm& form) const {
-  if (!QsrValid) return theDesignContext().GetText(kTextNoQsrDesign, form.language);
+  if (!QsrValid) return form.Text(kTextNoQsrDesign);
   std::string text;
   if (facts.qsr.bTiled) {
     if (QsrCount2PerLine > 0) text += GetQSR2Text(facts);
@@ -349,16 +346,12 @@ std::string JointShearDesign::GetQSRCountText(const ShearFacts& facts, bool with
   return text;
 }
 
-std::string JointShearDesign::GetQSRSpacingText() const { return GetQSRSpacingText(theDesignContext().InterfaceForm()); }
 
 std::string JointShearDesign::GetQSRSpacingText(const TextForm& form) const {
   if (!QsrValid || (QsrCount2PerLine < 1 && QsrCount3PerLine < 1)) return {};
   return TransverseSpacingText(places_[0].sQ, form);
 }
 
-std::string JointShearDesign::GetQSRDesignText(const ShearFacts& facts, bool withDetail) const {
-  return GetQSRDesignText(facts, withDetail, theDesignContext().InterfaceForm());
-}
 
 std::string JointShearDesign::GetQSRDesignText(const ShearFacts& facts, bool withDetail, const TextForm& form) const {
   if (!QsrValid || QsrLineCount == 0) return {};
@@ -382,13 +375,10 @@ std::string JointShearDesign::GetQSRDesignText(const ShearFacts& facts, bool wit
   return text;
 }
 
-std::string JointShearDesign::GetQSRResultText(const ShearFacts& facts) const {
-  return GetQSRResultText(facts, theDesignContext().InterfaceForm());
-}
 
 std::string JointShearDesign::GetQSRResultText(const ShearFacts& facts, const TextForm& form) const {
   if (!QsrValid) {
-    std::string text = theDesignContext().GetText(kTextNoQsrDesign, form.language);
+    std::string text = form.Text(kTextNoQsrDesign);
     if (!TakesQsrElements(facts.B2)) text += kThinMember;
     return text;
   }
@@ -401,23 +391,19 @@ std::string JointShearDesign::GetQSRResultText(const ShearFacts& facts, const Te
   }
   if (QsrLineCount == 0) return kNoReinforcementNeeded;
   text += GetQSRSpacingText(form) + "\r\n" + GetQSRDesignText(facts, false, form);
-  if (LaidForBars) text += "\r\n" + theDesignContext().GetText(kTextLaidForBars, form.language);
+  if (LaidForBars) text += "\r\n" + form.Text(kTextLaidForBars);
   return text;
 }
 
-std::string JointShearDesign::GetBarCountText(const ShearFacts& facts) const {
-  return GetBarCountText(facts, theDesignContext().InterfaceForm());
-}
 
 std::string JointShearDesign::GetBarCountText(const ShearFacts& facts, const TextForm& form) const {
   if (BarValid && BarCount > 0)
     return FormatInt(BarCount) + " \xC3\x98 " + Millimetres(BarDs) + " / " + Millimetres(BarS) + " (" +
-           theDesignContext().GetText(kTextPerMetre, form.language) + ")";
+           form.Text(kTextPerMetre) + ")";
   if (BarValid) return {};
-  return theDesignContext().GetText(kTextNoBarDesign, form.language) + (TakesQsrElements(facts.B2) ? "" : kThinMember);
+  return form.Text(kTextNoBarDesign) + (TakesQsrElements(facts.B2) ? "" : kThinMember);
 }
 
-std::string JointShearDesign::GetBarSpacingText() const { return GetBarSpacingText(theDesignContext().InterfaceForm()); }
 
 std::string JointShearDesign::GetBarSpacingText(const TextForm& form) const {
   if (BarValid && BarCount < 1) return {};
@@ -438,9 +424,6 @@ int JointShearDesign::GetBarTotal(const ShearFacts& facts) const {
   return ClampToInt(static_cast<double>(lines) * BarCount);              // in double: no overflow
 }
 
-std::string JointShearDesign::GetBarAreaText(const ShearFacts& facts) const {
-  return GetBarAreaText(facts, theDesignContext().InterfaceForm());
-}
 
 std::string JointShearDesign::GetBarAreaText(const ShearFacts& facts, const TextForm& form) const {
   if (!BarValid || BarCount < 1 || !(BarS > 0.0) || !(BarSQ > 0.0)) return {};
@@ -451,15 +434,12 @@ std::string JointShearDesign::GetBarAreaText(const ShearFacts& facts, const Text
          FormatNumber(aswCm, 2, false, form.separator) + " cm\xC2\xB2/m" + kFiveBlanks;
 }
 
-std::string JointShearDesign::GetBarResultText(const ShearFacts& facts) const {
-  return GetBarResultText(facts, theDesignContext().InterfaceForm());
-}
 
 std::string JointShearDesign::GetBarResultText(const ShearFacts& facts, const TextForm& form) const {
   if (BarValid && BarCount < 1) return kNoReinforcementNeeded;
   std::string text = GetBarCountText(facts, form);
   if (BarValid && BarCount >= 1) text += "\r\n" + GetBarSpacingText(form) + "\r\n" + GetBarAreaText(facts, form);
   if (BarValid && BarCount >= 1 && LaidForBars)
-    text += "\r\n" + theDesignContext().GetText(kTextLaidForBars, form.language);
+    text += "\r\n" + form.Text(kTextLaidForBars);
   return text;
 }

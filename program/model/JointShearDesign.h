@@ -130,28 +130,20 @@ public:
   static bool TakesQsrElements(double B2) { return B2 >= 0.19999; }
   // Position of shear piece i along the joint (m).
   double GetShearReinfPosition(const ShearFacts& facts, int i) const;
-  // Result texts in the interface language with its decimal separator, or in the language
-  // and with the separator of form (the report's).
-  std::string GetQSRCountText(const ShearFacts& facts, bool withDesign) const;
+  // Result texts in the language, with the separator and from the texts of form: the
+  // interface's for the windows and the drawing, the report language's for the report.
   std::string GetQSRCountText(const ShearFacts& facts, bool withDesign, const TextForm& form) const;
   std::string GetQSR2Text(const ShearFacts& facts) const;
   std::string GetQSR3Text(const ShearFacts& facts) const;
-  std::string GetQSRSpacingText() const;
   std::string GetQSRSpacingText(const TextForm& form) const;
-  std::string GetQSRDesignText(const ShearFacts& facts, bool withDetail) const;
   std::string GetQSRDesignText(const ShearFacts& facts, bool withDetail, const TextForm& form) const;
-  std::string GetQSRResultText(const ShearFacts& facts) const;
   std::string GetQSRResultText(const ShearFacts& facts, const TextForm& form) const;
-  std::string GetBarCountText(const ShearFacts& facts) const;
   std::string GetBarCountText(const ShearFacts& facts, const TextForm& form) const;
-  std::string GetBarSpacingText() const;
   std::string GetBarSpacingText(const TextForm& form) const;
   std::string GetBarLayoutText() const;
   // The bars laid along the joint: bars per line times the lines; 0 without a bar design.
   int GetBarTotal(const ShearFacts& facts) const;
-  std::string GetBarAreaText(const ShearFacts& facts) const;
   std::string GetBarAreaText(const ShearFacts& facts, const TextForm& form) const;
-  std::string GetBarResultText(const ShearFacts& facts) const;
   std::string GetBarResultText(const ShearFacts& facts, const TextForm& form) const;
 
 private:

@@ -4,6 +4,7 @@
 // the columns 3 to 14 exist for the language indexes of the settings and stay empty).
 #include <array>
 #include <string>
+#include <vector>
 
 // Language indexes (GuiLanguage, ReportLanguage, the choices of the language dialog): the
 // first three have texts and interfaces of their own.
@@ -15,13 +16,6 @@ enum LanguageIndex {
   kLanguageCzech = 4,
   kLanguageItalian = 5,
   kLanguageNone = 6,  // the dialog's "Keine": no default language
-};
-
-// The language column and decimal separator a text is made with: the interface's for the
-// windows, the report language's for the report.
-struct TextForm {
-  int language = kLanguageGerman;
-  char separator = ',';
 };
 
 class Language {
@@ -36,4 +30,15 @@ public:
 
 private:
   std::array<std::string, kColumns> texts_;
+};
+
+// The language column and decimal separator a text is made with, and the language table it
+// takes numbered texts from: the interface's for the windows, the report language's for the
+// report.
+struct TextForm {
+  int language = kLanguageGerman;
+  char separator = ',';
+  const std::vector<Language>* texts = nullptr;
+  // Text n in the form's language; empty without a table or beyond it.
+  std::string Text(unsigned n) const { return texts && n < texts->size() ? (*texts)[n].GetText(language) : std::string(); }
 };

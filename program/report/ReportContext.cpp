@@ -26,7 +26,7 @@ std::string ReportContext::Formula(std::string_view text) const {
   return out;
 }
 
-TextForm ReportContext::Form() const { return {Language, Separator}; }
+TextForm ReportContext::Form() const { return {Language, Separator, &theApp().Texts}; }
 
 ReportContext MakeReportContext(const Protocol& writer) {
   const CMONTAKApp& app = theApp();

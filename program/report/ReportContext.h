@@ -29,7 +29,7 @@ struct ReportContext {
   // text with each point between two digits written as the separator: the program's own
   // formulas in the report language ("1-0.4•v" gives "1-0,4•v" in German).
   std::string Formula(std::string_view text) const;
-  // The language and separator for the joint model's result texts.
+  // The language, separator and texts for the joint model's result texts.
   TextForm Form() const;
 
   // --- Settings ---

@@ -252,10 +252,10 @@ TEST_F(ShippedCatalogTest, EverySystemDesignsWithEveryKindOfShearReinforcement) 
       EXPECT_TRUE(std::isfinite(joint->GetUtilisation(e, 1, 1)));
       EXPECT_FALSE(e->CheckLimits(joint->ForElement(), true).empty());
       if (kind == 1) {
-        EXPECT_FALSE(joint->Shear().GetBarResultText(joint->GetShearFacts()).empty());
+        EXPECT_FALSE(joint->Shear().GetBarResultText(joint->GetShearFacts(), theDesignContext().InterfaceForm()).empty());
       }
       if (kind == 4) {
-        EXPECT_FALSE(joint->Shear().GetQSRResultText(joint->GetShearFacts()).empty());
+        EXPECT_FALSE(joint->Shear().GetQSRResultText(joint->GetShearFacts(), theDesignContext().InterfaceForm()).empty());
       }
     }
   }

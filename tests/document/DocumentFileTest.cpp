@@ -923,7 +923,8 @@ std::string OpenedState(CMONTAKDoc& doc, bool read) {
                   static_cast<int>(sh.QsrValid), static_cast<int>(sh.BarValid)})
       s += " " + std::to_string(v);
     const ShearFacts facts = j->GetShearFacts();
-    s += " " + sh.GetQSRResultText(facts) + " " + sh.GetBarResultText(facts) + " lengths";
+    const TextForm form = theDesignContext().InterfaceForm();
+    s += " " + sh.GetQSRResultText(facts, form) + " " + sh.GetBarResultText(facts, form) + " lengths";
     for (double v : j->Layout().ElementLengths) s += number(v);
     s += " resistances";
     for (int r = 0; r <= kResistanceGoverning; ++r) s += number(j->GetResistance(r, &j->Element, false));

@@ -637,7 +637,7 @@ TEST_F(ElementVerdictCases, AValueTypedForAnotherSystemLeavesTheJointsDesign) {
   CJoint& c = Joint();
   ASSERT_TRUE(c.Shear().QsrValid);
   ASSERT_GT(c.Shear().QsrLineCount, 0);
-  const std::string elements = c.Shear().GetQSRResultText(c.GetShearFacts());
+  const std::string elements = c.Shear().GetQSRResultText(c.GetShearFacts(), theDesignContext().InterfaceForm());
   const std::string report = ReadableReport(*doc_);
 
   doc_->SelectJointSystem(kWSE, SystemSelection::kView);
@@ -648,7 +648,7 @@ TEST_F(ElementVerdictCases, AValueTypedForAnotherSystemLeavesTheJointsDesign) {
   doc_->SelectJointSystem(kWSC, SystemSelection::kView);
   system_ = kWSC;
   EXPECT_DOUBLE_EQ(c.GetDesignShearForce(), 120.0);
-  EXPECT_EQ(c.Shear().GetQSRResultText(c.GetShearFacts()), elements);
+  EXPECT_EQ(c.Shear().GetQSRResultText(c.GetShearFacts(), theDesignContext().InterfaceForm()), elements);
   EXPECT_EQ(ReadableReport(*doc_), report);
   for (double v : ReportedLoads(report)) EXPECT_DOUBLE_EQ(v, 120.0);
 }

@@ -241,7 +241,7 @@ TEST_F(DrawRightSectionTest, DrawsTheBarsItsLabelCounts) {
     section.Build();
     EXPECT_EQ(section.GetShearBarCount(), c.drawn);
     if (c.label) {
-      EXPECT_EQ(joint.Shear().GetBarCountText(joint.GetShearFacts()).rfind(c.label, 0), 0u);
+      EXPECT_EQ(joint.Shear().GetBarCountText(joint.GetShearFacts(), theDesignContext().InterfaceForm()).rfind(c.label, 0), 0u);
     }
     if (c.kind == kShearReinfBars && c.drawn >= 2) {
       EXPECT_NEAR(section.BarSpacingDims[1].GetMeasuredLength(), 0.15, 1e-12);
@@ -313,7 +313,7 @@ TEST_F(DrawRightSectionTest, QsrElementsInSectionAndPlan) {
     EXPECT_TRUE(section.PlanShearElements[6 + k].LastElement) << k;
   }
   // The QSR result lines: the design text over lines 3 to 5, each line 0.5 s below the last.
-  const std::string design = joint.Shear().GetQSRDesignText(joint.GetShearFacts(), false);
+  const std::string design = joint.Shear().GetQSRDesignText(joint.GetShearFacts(), false, theDesignContext().InterfaceForm());
   ASSERT_NE(design.find('+'), std::string::npos);
   EXPECT_EQ(section.ShearTexts[3].Content, design.substr(0, design.find('+')));
   EXPECT_EQ(section.ShearTexts[4].Content.substr(0, 1), "+");

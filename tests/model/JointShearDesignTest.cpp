@@ -62,6 +62,7 @@ protected:
   }
 
   std::string Text(unsigned n) const { return context.GetText(n); }
+  TextForm Form() const { return context.InterfaceForm(); }
 
   // The joint's shear design, and its designs with what the joint hands it and the test's
   // catalog, kept as the joint keeps them: whether a design of the joint's kind was found or
@@ -113,13 +114,13 @@ TEST_F(JointShearDesignTest, BarsWithCountsSpacingsAndTexts) {
   EXPECT_NEAR(Shear().BarExtraAs, 80.0 * 0.5 * 0.001 / 434.783, 1e-9);  // 9.2e-5 m²/m
   // lines along the joint: trunc((0.075 + 2.0)/0.15) = 13, 13·4 = 52 bars;
   // asw = 2.23402e-3·10⁴ = 22.34 cm²/m
-  EXPECT_EQ(Shear().GetBarCountText(Facts()), "4 \xC3\x98 8 / 150 (" + Text(254) + ")");
-  EXPECT_EQ(Shear().GetBarSpacingText(), Text(255) + " sQ = 150 mm");
+  EXPECT_EQ(Shear().GetBarCountText(Facts(), Form()), "4 \xC3\x98 8 / 150 (" + Text(254) + ")");
+  EXPECT_EQ(Shear().GetBarSpacingText(Form()), Text(255) + " sQ = 150 mm");
   EXPECT_EQ(Shear().GetBarLayoutText(), "4 x \xC3\x98" "8 - 525 (1x75/3x150)");  // 3·150 + 75
-  EXPECT_EQ(Shear().GetBarAreaText(Facts()), "\xCE\xA3 52 \xC3\x98 8 , asw = 22,34 cm\xC2\xB2/m     ");
+  EXPECT_EQ(Shear().GetBarAreaText(Facts(), Form()), "\xCE\xA3 52 \xC3\x98 8 , asw = 22,34 cm\xC2\xB2/m     ");
   EXPECT_EQ(Shear().BarLineCount, 13);
-  EXPECT_EQ(Shear().GetBarResultText(Facts()), Shear().GetBarCountText(Facts()) + "\r\n" + Shear().GetBarSpacingText() + "\r\n" +
-                                           Shear().GetBarAreaText(Facts()));
+  EXPECT_EQ(Shear().GetBarResultText(Facts(), Form()), Shear().GetBarCountText(Facts(), Form()) + "\r\n" + Shear().GetBarSpacingText(Form()) + "\r\n" +
+                                           Shear().GetBarAreaText(Facts(), Form()));
   // The bars laid provide 83.53 kN/m, and the joint resists with what is laid (not with the
   // line's 80 kN/m, which read 1.00 whatever was laid), below vRd.ls 116.558 and vRd.h 2·116.558.
   EXPECT_NEAR(joint->GetShearReinfResistance(&box, nullptr, true), 83.533, kTol);
@@ -177,7 +178,7 @@ TEST_F(JointShearDesignTest, TheDesignReadsOnlyWhatItIsHanded) {
   joint->ShearReinfType = kShearReinfBars;
   ASSERT_TRUE(DesignBars());
   EXPECT_EQ(Shear().BarCount, alone.BarCount);
-  EXPECT_EQ(Shear().GetBarAreaText(Facts()), alone.GetBarAreaText(facts));
+  EXPECT_EQ(Shear().GetBarAreaText(Facts(), Form()), alone.GetBarAreaText(facts, Form()));
 
   facts.length = 1.0;
   alone.Keep(alone.DesignShearBars(facts, loads));
@@ -207,7 +208,7 @@ TEST_F(JointShearDesignTest, AJointLengthFromABrokenFileKeepsTheCountsInRange) {
   joint->ShearReinfType = 1;
   ASSERT_TRUE(DesignBars());
   EXPECT_EQ(Shear().BarCount, 4);
-  EXPECT_NE(Shear().GetBarAreaText(Facts()), "");
+  EXPECT_NE(Shear().GetBarAreaText(Facts(), Form()), "");
   EXPECT_EQ(Shear().BarLineCount, std::numeric_limits<int>::max());
   joint->ShearReinfType = 4;
   AddShearElement(0.010, 3);
@@ -225,8 +226,8 @@ TEST_F(JointShearDesignTest, BarsWithAGivenSpacingTryItOnceAndMayFail) {
   EXPECT_FALSE(DesignBars());
   EXPECT_FALSE(Shear().BarValid);
   EXPECT_DOUBLE_EQ(Shear().BarSQ, 0.25);  // the last spacing tried
-  EXPECT_EQ(Shear().GetBarCountText(Facts()), Text(235));
-  EXPECT_EQ(Shear().GetBarResultText(Facts()), Text(235));
+  EXPECT_EQ(Shear().GetBarCountText(Facts(), Form()), Text(235));
+  EXPECT_EQ(Shear().GetBarResultText(Facts(), Form()), Text(235));
   // A failed design provides nothing: vRd,asw = 0, so vRd = 0 and the check fails.
   joint->vz = 80.0;
   EXPECT_DOUBLE_EQ(joint->GetShearReinfResistance(&box, nullptr, false), 0.0);
@@ -243,11 +244,11 @@ TEST_F(JointShearDesignTest, NoReinforcementWhereTheConcreteCarriesTheLine) {
   joint->ShearReinfType = 1;
   EXPECT_TRUE(DesignBars());
   EXPECT_DOUBLE_EQ(Shear().ShearReinfLength, 0.0);
-  EXPECT_EQ(Shear().GetBarResultText(Facts()), "vEd.max < vRd.c");
+  EXPECT_EQ(Shear().GetBarResultText(Facts(), Form()), "vEd.max < vRd.c");
   AddShearElement(0.010, 3);
   joint->ShearReinfType = 4;
   EXPECT_TRUE(DesignQsr());
-  EXPECT_EQ(Shear().GetQSRResultText(Facts()), "vEd.max < vRd.c");
+  EXPECT_EQ(Shear().GetQSRResultText(Facts(), Form()), "vEd.max < vRd.c");
   // Nothing laid: vRd,c 66.851, and the lap over ls (r = 1) carries the bar force shifted by
   // a_l = d: 0.086/0.151·116.558 = 66.384, which governs.
   EXPECT_NEAR(joint->GetGoverningResistance(&box, 1, 0), 66.384, kTol);
@@ -285,12 +286,12 @@ TEST_F(JointShearDesignTest, OnePointLineAboveTheConcreteIsDesignedOverTheJoint)
   EXPECT_DOUBLE_EQ(Shear().ShearReinfLength, 2.0);
   EXPECT_EQ(Shear().BarCount, 14);
   EXPECT_NEAR(Shear().BarS, 0.15, 1e-12);
-  EXPECT_NE(Shear().GetBarResultText(Facts()), "vEd.max < vRd.c");
+  EXPECT_NE(Shear().GetBarResultText(Facts(), Form()), "vEd.max < vRd.c");
   AddShearElement(0.010, 3);
   joint->ShearReinfType = 4;
   EXPECT_TRUE(DesignQsr());
   EXPECT_GT(Shear().QsrLineCount, 0);
-  EXPECT_NE(Shear().GetQSRResultText(Facts()), "vEd.max < vRd.c");
+  EXPECT_NE(Shear().GetQSRResultText(Facts(), Form()), "vEd.max < vRd.c");
 }
 
 // A line above 0.3 vRd,max = 109.65 kN/m: no bars and no element carry it (the concrete
@@ -301,11 +302,11 @@ TEST_F(JointShearDesignTest, NoDesignAboveTheMaximumResistance) {
   SetShearLine(150.0, 0.5);
   joint->ShearReinfType = 1;
   EXPECT_FALSE(DesignBars());
-  EXPECT_EQ(Shear().GetBarResultText(Facts()), Text(235));
+  EXPECT_EQ(Shear().GetBarResultText(Facts(), Form()), Text(235));
   AddShearElement(0.016, 3);
   joint->ShearReinfType = 4;
   EXPECT_FALSE(DesignQsr());
-  EXPECT_EQ(Shear().GetQSRResultText(Facts()), Text(204));
+  EXPECT_EQ(Shear().GetQSRResultText(Facts(), Form()), Text(204));
 }
 
 TEST_F(JointShearDesignTest, QsrElementsInMixedLines) {
@@ -330,9 +331,9 @@ TEST_F(JointShearDesignTest, QsrElementsInMixedLines) {
   EXPECT_NEAR(Shear().QsrExtraAs, 1.281520 * 80.0 * 0.5 * 0.001 / 434.783, 1e-9);  // 1.179e-4 m²/m
   // as.QSR = 7.85398e-4/0.25·10⁴ = 31.42 cm²/m
   const std::string element3 = "QSR-3/10/185-300";
-  EXPECT_EQ(Shear().GetQSRResultText(Facts()), "2 x " + element3 + "     \r\n" + Text(255) + " sQ = 250 mm\r\n\xCE\xA3 16 x " +
+  EXPECT_EQ(Shear().GetQSRResultText(Facts(), Form()), "2 x " + element3 + "     \r\n" + Text(255) + " sQ = 250 mm\r\n\xCE\xA3 16 x " +
                                            element3 + ", as.QSR = 31,42 cm\xC2\xB2/m     ");
-  EXPECT_EQ(Shear().GetQSRCountText(Facts(), false), "2 x " + element3 + "     ");
+  EXPECT_EQ(Shear().GetQSRCountText(Facts(), false, Form()), "2 x " + element3 + "     ");
   EXPECT_EQ(Shear().GetQSR2Text(Facts()), "");
   // The elements laid resist 150.54 kN/m, more than the strut takes: the joint resists with
   // 0.3 vRd,max = 109.65 kN/m (EN 1992-1-1, 6.2.3 (3), Eq. (6.9)), not with the line's 80.
@@ -346,11 +347,11 @@ TEST_F(JointShearDesignTest, QsrElementsInMixedLines) {
   EXPECT_EQ(Shear().QsrAnchorCount, 5);
   EXPECT_EQ(Shear().GetQSRS(0)->AnchorCount, 2);
   EXPECT_EQ(Shear().GetQSRS(1)->AnchorCount, 3);
-  EXPECT_EQ(Shear().GetQSRDesignText(Facts(), false), "\xCE\xA3 8 x QSR-2/10/185-200 + 8 x " + element3 +
+  EXPECT_EQ(Shear().GetQSRDesignText(Facts(), false, Form()), "\xCE\xA3 8 x QSR-2/10/185-200 + 8 x " + element3 +
                                                 ", as.QSR = 31,42 cm\xC2\xB2/m     ");
   // Without the tiled texts: one element line with all anchors, QSR-5/10/185-500
   project.QsrOptions.bTiled = false;
-  EXPECT_EQ(Shear().GetQSRCountText(Facts(), false), "1 x QSR-5/10/185-500     ");
+  EXPECT_EQ(Shear().GetQSRCountText(Facts(), false, Form()), "1 x QSR-5/10/185-500     ");
 }
 
 TEST_F(JointShearDesignTest, LongLinesAreCoveredOrTheDesignFails) {
@@ -369,7 +370,7 @@ TEST_F(JointShearDesignTest, LongLinesAreCoveredOrTheDesignFails) {
   SetShearLine(80.0, 3.5);
   EXPECT_FALSE(DesignQsr());
   EXPECT_FALSE(Shear().QsrValid);
-  EXPECT_EQ(Shear().GetQSRResultText(Facts()), Text(204));
+  EXPECT_EQ(Shear().GetQSRResultText(Facts(), Form()), Text(204));
   EXPECT_DOUBLE_EQ(joint->GetShearReinfResistance(&box, nullptr, true), 0.0);
   // Two-anchor elements alone: 26 anchors need 13 elements: no design either.
   context.QsrsCatalog.Clear(true);
@@ -389,7 +390,7 @@ TEST_F(JointShearDesignTest, QsrWithAGivenSpacingMustStillCarryTheForce) {
   // Given 0.25: 54.19 < 80, so the given spacing gives no design.
   joint->SetSQ(0.25);
   EXPECT_FALSE(DesignQsr());
-  EXPECT_EQ(Shear().GetQSRCountText(Facts(), false), Text(204));
+  EXPECT_EQ(Shear().GetQSRCountText(Facts(), false, Form()), Text(204));
   // Given 0.15: carries 90.32.
   joint->SetSQ(0.15);
   EXPECT_TRUE(DesignQsr());
@@ -460,8 +461,8 @@ TEST_F(JointShearDesignTest, ThinMembersAndTheStrutFactorRange) {
   joint->B2 = 0.18;
   EXPECT_DOUBLE_EQ(joint->GetQsrStrutFactor(&box), 1.0);
   EXPECT_FALSE(DesignQsr());
-  EXPECT_EQ(Shear().GetQSRResultText(Facts()), Text(204) + " B2 < 200 mm");
+  EXPECT_EQ(Shear().GetQSRResultText(Facts(), Form()), Text(204) + " B2 < 200 mm");
   joint->ShearReinfType = 1;
   ChangeShearResult(*joint, [](ShearResult& r) { r.BarValid = false; });
-  EXPECT_EQ(Shear().GetBarCountText(Facts()), Text(235) + " B2 < 200 mm");
+  EXPECT_EQ(Shear().GetBarCountText(Facts(), Form()), Text(235) + " B2 < 200 mm");
 }

@@ -567,7 +567,7 @@ TEST_F(ReportWriterTest, NothingProgramWideIsSwitched) {
   EXPECT_TRUE(Has(page, ", asw = 16,76 cm\u00B2/m"));
   EXPECT_EQ(theApp().GuiLanguage, kLanguageEnglish);
   EXPECT_EQ(theApp().DecimalSeparator, '.');
-  EXPECT_EQ(joint->Shear().GetBarAreaText(joint->GetShearFacts()), "\u03A3 40 \u00D8 8 , asw = 16.76 cm\u00B2/m     ");
+  EXPECT_EQ(joint->Shear().GetBarAreaText(joint->GetShearFacts(), theDesignContext().InterfaceForm()), "\u03A3 40 \u00D8 8 , asw = 16.76 cm\u00B2/m     ");
 }
 
 TEST_F(ReportWriterTest, MinimumShearReinforcementIsTested) {

@@ -18,7 +18,8 @@ namespace {
 
 const std::string kCross = "\u2718";
 const std::string kInfinity = "&#8734;";
-const TextForm kEnglish{kLanguageEnglish, '.'};
+// The report's English form: its language, separator and the application's texts.
+TextForm English() { return {kLanguageEnglish, '.', &theApp().Texts}; }
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -194,7 +195,7 @@ TEST_F(ShearReinforcementReportTest, OnePointLineAboveVRdcIsDesigned) {
     auto joint = ShearJoint(kWSC, kShearReinfBars, 0.25, 90.0);
     ASSERT_NEAR(joint->GetVRdc(&joint->Element), 71.94, 0.01);
     ASSERT_NEAR(joint->GetMaxShearResistance(&joint->Element), 124.31, 0.01);
-    EXPECT_NE(joint->Shear().GetBarResultText(joint->GetShearFacts()), "vEd.max < vRd.c");
+    EXPECT_NE(joint->Shear().GetBarResultText(joint->GetShearFacts(), English()), "vEd.max < vRd.c");
     EXPECT_TRUE(joint->Shear().BarValid);
     ASSERT_DOUBLE_EQ(joint->GetLength(), 2.0);
     EXPECT_DOUBLE_EQ(joint->Shear().ShearReinfLength, 2.0);
@@ -221,7 +222,7 @@ TEST_F(ShearReinforcementReportTest, LineAboveMaxResistanceHasNoDesign) {
     const bool bars = kind == kShearReinfBars;
     EXPECT_FALSE(bars ? joint->Shear().BarValid : joint->Shear().QsrValid);
     const std::string noDesign = theApp().GetText(bars ? 235 : 204, 0);
-    EXPECT_EQ(bars ? joint->Shear().GetBarResultText(joint->GetShearFacts(), kEnglish) : joint->Shear().GetQSRResultText(joint->GetShearFacts(), kEnglish), noDesign);
+    EXPECT_EQ(bars ? joint->Shear().GetBarResultText(joint->GetShearFacts(), English()) : joint->Shear().GetQSRResultText(joint->GetShearFacts(), English()), noDesign);
     const std::string page = Report(*joint);
     const std::string section = ShearSection(page, kind);
     const std::string verdict = Html5libVerdict(page, "above" + std::to_string(kind) + ".htm");
@@ -317,7 +318,7 @@ TEST_F(ShearReinforcementReportTest, TheChosenQsrElementsAreThePagesInBothCounts
     ASSERT_FALSE(section.empty());
     // The page's result in the report's language: the count lines, the transverse spacing,
     // then the total (which the report prints with the elements' details).
-    const std::string shown = joint->Shear().GetQSRResultText(joint->GetShearFacts(), kEnglish);
+    const std::string shown = joint->Shear().GetQSRResultText(joint->GetShearFacts(), English());
     std::vector<std::string> lines;
     for (std::size_t from = 0, to; from <= shown.size(); from = to + 2) {
       to = shown.find("\r\n", from);
