@@ -7,8 +7,8 @@
 #include "base/NumberFormat.h"
 #include "model/JointFormulas.h"
 #include "model/JointInputs.h"
-#include "model/Language.h"
 #include "model/JointShearDesign.h"
+#include "model/Language.h"
 #include "model/Material.h"
 
 namespace {
@@ -329,7 +329,6 @@ std::string JointShearDesign::GetQSR3Text(const ShearFacts& facts) const {
   return text;
 }
 
-
 std::string JointShearDesign::GetQSRCountText(const ShearFacts& facts, bool withDesign, const TextForm& form) const {
   if (!QsrValid) return form.Text(kTextNoQsrDesign);
   std::string text;
@@ -346,12 +345,10 @@ std::string JointShearDesign::GetQSRCountText(const ShearFacts& facts, bool with
   return text;
 }
 
-
 std::string JointShearDesign::GetQSRSpacingText(const TextForm& form) const {
   if (!QsrValid || (QsrCount2PerLine < 1 && QsrCount3PerLine < 1)) return {};
   return TransverseSpacingText(places_[0].sQ, form);
 }
-
 
 std::string JointShearDesign::GetQSRDesignText(const ShearFacts& facts, bool withDetail, const TextForm& form) const {
   if (!QsrValid || QsrLineCount == 0) return {};
@@ -375,7 +372,6 @@ std::string JointShearDesign::GetQSRDesignText(const ShearFacts& facts, bool wit
   return text;
 }
 
-
 std::string JointShearDesign::GetQSRResultText(const ShearFacts& facts, const TextForm& form) const {
   if (!QsrValid) {
     std::string text = form.Text(kTextNoQsrDesign);
@@ -395,7 +391,6 @@ std::string JointShearDesign::GetQSRResultText(const ShearFacts& facts, const Te
   return text;
 }
 
-
 std::string JointShearDesign::GetBarCountText(const ShearFacts& facts, const TextForm& form) const {
   if (BarValid && BarCount > 0)
     return FormatInt(BarCount) + " \xC3\x98 " + Millimetres(BarDs) + " / " + Millimetres(BarS) + " (" +
@@ -403,7 +398,6 @@ std::string JointShearDesign::GetBarCountText(const ShearFacts& facts, const Tex
   if (BarValid) return {};
   return form.Text(kTextNoBarDesign) + (TakesQsrElements(facts.B2) ? "" : kThinMember);
 }
-
 
 std::string JointShearDesign::GetBarSpacingText(const TextForm& form) const {
   if (BarValid && BarCount < 1) return {};
@@ -424,7 +418,6 @@ int JointShearDesign::GetBarTotal(const ShearFacts& facts) const {
   return ClampToInt(static_cast<double>(lines) * BarCount);              // in double: no overflow
 }
 
-
 std::string JointShearDesign::GetBarAreaText(const ShearFacts& facts, const TextForm& form) const {
   if (!BarValid || BarCount < 1 || !(BarS > 0.0) || !(BarSQ > 0.0)) return {};
   const int total = GetBarTotal(facts);
@@ -433,7 +426,6 @@ std::string JointShearDesign::GetBarAreaText(const ShearFacts& facts, const Text
   return "\xCE\xA3 " + FormatInt(total) + " \xC3\x98 " + FormatInt(dsMm) + " , asw = " +
          FormatNumber(aswCm, 2, false, form.separator) + " cm\xC2\xB2/m" + kFiveBlanks;
 }
-
 
 std::string JointShearDesign::GetBarResultText(const ShearFacts& facts, const TextForm& form) const {
   if (BarValid && BarCount < 1) return kNoReinforcementNeeded;
