@@ -426,7 +426,9 @@ TEST_F(ReportPrintRealInputGui, EveryRoadTellsAStoppedPrinter) {
               << " s after the command, the print dialog's answer within\n";
     ASSERT_EQ(messages.warnings.size(), roads);
     EXPECT_EQ(messages.warnings.back().rfind(stopped, 0), 0u) << messages.warnings.back();
-    EXPECT_TRUE(WaitFor([&cups, roads] { return cups.JobNames().size() >= roads; }, 60));
+    // The job reaches the queue after the message: the report's pages are rendered and sent by
+    // the toolkit's print backend, which took over 60 s beside a full test run.
+    EXPECT_TRUE(WaitFor([&cups, roads] { return cups.JobNames().size() >= roads; }, 240));
     EXPECT_EQ(cups.JobNames(), std::vector<std::string>(roads, "Wall A.mtk"));
   };
   road("the drawing's Print", [&frame] { ASSERT_TRUE(SendCommand(*frame, cmd::kFilePrint)); });
