@@ -284,18 +284,16 @@ bool RemoveLinePoint(Function& line, int& selected) {
 }
 
 std::string ShearDesignResultText(const CJoint& joint) {
+  const TextForm form = theDesignContext().InterfaceForm();
   if (joint.ShearReinfType == kShearReinfGivenAsw) {
     // "a_sw,min = 7.29 cm²/m", and below it "a_sw = 5.82 cm²/m < a_sw,min = 7.29 cm²/m: counts
     // as no shear reinforcement" (DIN EN 1992-1-1/NA, 9.2.2 (5) with 9.3.2 (2)).
-    const DesignContext& context = theDesignContext();
-    const TextForm form = context.InterfaceForm();
     const auto cm2 = [&](double m2) { return FormatNumber(m2 * 10000.0, 2, false, form.separator) + " cm\u00B2/m"; };
     const std::string minimum = "a_sw,min = " + cm2(joint.GetMinShearReinforcement());
     if (!joint.GivenAswBelowMinimum()) return minimum;
-    return "a_sw = " + cm2(joint.asw) + " < " + minimum + ": " + context.GetText(321, form.language);
+    return "a_sw = " + cm2(joint.asw) + " < " + minimum + ": " + form.Text(321);
   }
   const ShearFacts facts = joint.GetShearFacts();
-  const TextForm form = theDesignContext().InterfaceForm();
   return joint.ShearReinfType == kShearReinfBars ? joint.Shear().GetBarResultText(facts, form)
                                                  : joint.Shear().GetQSRResultText(facts, form);
 }

@@ -192,25 +192,7 @@ TEST_F(DocumentDxfTest, TextsAndColoursAsOnScreen) {
   doc.DesignChanged();
   // A design of two shear elements a line (two and three anchors at 0.1 m) over ten lines,
   // shown as the shear view shows it.
-  CJoint& joint = SelectedJoint(doc);
-  joint.ShearReinfType = 4;
-  ChangeShearResult(joint, [](ShearResult& r) {
-    r.QsrValid = true;
-    r.QsrElementsPerLine = 2;
-    r.QsrLineCount = 10;
-    r.QsrCount2PerLine = 1;
-    r.QsrCount3PerLine = 1;
-    r.QsrCount2Total = 10;
-    r.QsrCount3Total = 10;
-  });
-  for (int i = 0; i < 2; ++i) {
-    QSRS element;
-    element.AnchorCount = 2 + i;
-    element.s = 0.1;
-    element.l = element.AnchorCount * element.s;
-    element.sQ = 0.2;
-    joint.SetQSRS(i, element);
-  }
+  DesignQsr(SelectedJoint(doc), 2);
   doc.ApplyDisplayPreset(doc.ShearPreset);
   doc.Layout.Scale = 20.0;  // 1:20
   Layer notes;

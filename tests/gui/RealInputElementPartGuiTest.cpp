@@ -73,6 +73,18 @@ protected:
     return window.IsShownOnScreen() && shown.Contains(window.GetScreenRect().GetTopLeft());
   }
   // Scrolls the pane so that the window lies inside it.
+  // A check box clicked on its square through the X server.
+  static void ClickBox(const wxCheckBox& box) {
+    const wxRect at = box.GetScreenRect();
+    ClickAt(wxPoint(at.x + std::min(at.height, at.width) / 2, at.y + at.height / 2));
+  }
+  // Show all clicked until it shows ticked (or not), and the page settled after it.
+  void ClickShowAll(bool ticked) {
+    auto& showAll = Control<wxCheckBox>(kShowAll);
+    ClickBox(showAll);
+    ASSERT_TRUE(WaitFor([&] { return showAll.GetValue() == ticked; }, 20));
+    Settle();
+  }
   void ScrollIntoView(wxWindow& window) {
     CScrollDockablePane* pane = frame_->Sheets().m_inputSheet.GetPane();
     const wxPoint inPane = pane->ScreenToClient(window.GetScreenPosition());
@@ -181,15 +193,11 @@ TEST_F(ElementPartRealInputGui, ALoadTypedBeforeTheElementPartIsShownGetsTheElem
   EXPECT_EQ(Control<wxTextCtrl>(kLsEdit).GetValue(), "320");
   CMONTAKDoc* doc = frame_->GetDocument();
   doc->SetModifiedFlag(false);
-  auto& showAll = Control<wxCheckBox>(kShowAll);
-  ScrollIntoView(showAll);
+  ScrollIntoView(Control<wxCheckBox>(kShowAll));
   MessageRecorder messages;
   for (const bool ticked : {true, false}) {
     SCOPED_TRACE(ticked ? "ticked" : "unticked");
-    const wxRect box = showAll.GetScreenRect();
-    ClickAt(wxPoint(box.x + std::min(box.height, box.width) / 2, box.y + box.height / 2));
-    ASSERT_TRUE(WaitFor([&] { return showAll.GetValue() == ticked; }, 20));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(ClickShowAll(ticked));
     EXPECT_EQ(Joint().Element.GetName(), "T23 110-08-15");
     EXPECT_EQ(SelectedRow(), "T23 110-08-15");
     EXPECT_FALSE(Control<wxStaticText>(kNoElement).IsShown());
@@ -212,8 +220,7 @@ TEST_F(ElementPartRealInputGui, AFailingRowClickedChangesNothingAndTellsWhy) {
   ASSERT_EQ(Joint().Element.GetName(), "T23 110-08-15");
   auto& showAll = Control<wxCheckBox>(kShowAll);
   ScrollIntoView(showAll);
-  const wxRect box = showAll.GetScreenRect();
-  ClickAt(wxPoint(box.x + std::min(box.height, box.width) / 2, box.y + box.height / 2));
+  ClickBox(showAll);
   auto& list = Control<wxListCtrl>(kList);
   ASSERT_TRUE(WaitFor([&] { return showAll.GetValue() && list.GetItemCount() == 4; }, 20));
   Settle();
@@ -412,16 +419,12 @@ TEST_F(ElementPartRealInputGui, ShowAllKeepsTheBarsChosenThatTheCheckCompares) {
   ASSERT_EQ(spacing.GetStringSelection(), "150");
   CMONTAKDoc* doc = frame_->GetDocument();
   doc->SetModifiedFlag(false);
-  auto& showAll = Control<wxCheckBox>(kShowAll);
   auto& list = Control<wxListCtrl>(kList);
-  ScrollIntoView(showAll);
+  ScrollIntoView(Control<wxCheckBox>(kShowAll));
   MessageRecorder messages;
   for (const bool ticked : {true, false}) {
     SCOPED_TRACE(ticked ? "ticked" : "unticked");
-    const wxRect box = showAll.GetScreenRect();
-    ClickAt(wxPoint(box.x + std::min(box.height, box.width) / 2, box.y + box.height / 2));
-    ASSERT_TRUE(WaitFor([&] { return showAll.GetValue() == ticked; }, 20));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(ClickShowAll(ticked));
     EXPECT_EQ(diameter.GetStringSelection(), "12");
     EXPECT_EQ(spacing.GetStringSelection(), "150");
     EXPECT_DOUBLE_EQ(Joint().selds, 0.012);

@@ -134,16 +134,18 @@ protected:
     AddConcrete(name, fck);
     project.ConcreteName = name;
   }
-  // A QSR element of height 0.185 with its anchors Ø10 0.1 apart.
-  void AddShearElement(int anchors) {
+  // A QSR element of height 0.185 (fits the clear height 0.18) with its anchors of Ø d 0.1 apart.
+  static std::unique_ptr<QSRS> ShearElement(double d, int anchors) {
     auto q = std::make_unique<QSRS>();
-    q->d = 0.010;
+    q->d = d;
     q->h = 0.185;
     q->AnchorCount = anchors;
     q->l = 0.1 * anchors;
     q->s = 0.1;
-    context.QsrsCatalog.Add(std::move(q));
+    return q;
   }
+  // The element with anchors Ø10 in the context's catalog.
+  void AddShearElement(int anchors) { context.QsrsCatalog.Add(ShearElement(0.010, anchors)); }
 
   TestDesignContext context;
   FakeDocument document;

@@ -50,16 +50,8 @@ protected:
     joint->vz = value;
   }
 
-  // A QSR element of height 0.185 (fits the clear height 0.18) with anchors 0.1 apart.
-  void AddShearElement(double d, int anchors) {
-    auto q = std::make_unique<QSRS>();
-    q->d = d;
-    q->h = 0.185;
-    q->AnchorCount = anchors;
-    q->l = 0.1 * anchors;
-    q->s = 0.1;
-    context.QsrsCatalog.Add(std::move(q));
-  }
+  // The element with anchors of Ø d in the context's catalog.
+  void AddShearElement(double d, int anchors) { context.QsrsCatalog.Add(ShearElement(d, anchors)); }
 
   std::string Text(unsigned n) const { return context.GetText(n); }
   TextForm Form() const { return context.InterfaceForm(); }
@@ -412,15 +404,7 @@ TEST_F(JointShearDesignTest, TheQsrDesignChoosesFromTheCatalogItIsHanded) {
   AddShearElement(0.010, 2);
   AddShearElement(0.010, 3);
   ObjectPtrVector<QSRS> catalog;
-  for (int anchors : {2, 3}) {
-    auto q = std::make_unique<QSRS>();
-    q->d = 0.006;
-    q->h = 0.185;
-    q->AnchorCount = anchors;
-    q->l = 0.1 * anchors;
-    q->s = 0.1;
-    catalog.Add(std::move(q));
-  }
+  for (int anchors : {2, 3}) catalog.Add(ShearElement(0.006, anchors));
   joint->ShearReinfType = kShearReinfQsr;
   const ShearResult result = Shear().DesignShearQSR(Facts(), joint->GetShearLoads(&box), catalog);
   ASSERT_TRUE(result.QsrValid);
